@@ -1,0 +1,57 @@
+#pragma once
+
+#include "routing/RoutePoint.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+#include <variant>
+#include <vector>
+
+namespace brellix::routing {
+
+/// A port's position, or one of the router's own route points as a via point.
+using LegEnd = std::variant<Position, const RoutePoint *>;
+
+struct Waypoint
+{
+    Position position;                      ///< The longitude lies within -180 to 180.
+    const RoutePoint *routePoint = nullptr; ///< Set where the leg passes, starts or ends at one.
+};
+
+struct Leg
+{
+    /// In sailing order and joined by great circles. The first and the last are the leg's ends.
+    std::vector<Waypoint> points;
+    double distance = 0; ///< Nautical miles.
+};
+
+/// Finds the shortest navigable route between two places. Any number of threads may ask at once.
+class SeaRouter
+{
+public:
+    /// Reads the sea graph from the service's data folder. Null, with the reason in `error`, when
+    /// it is missing or damaged.
+    static std::unique_ptr<const SeaRouter> load(const std::filesystem::path &folder,
+                                                 std::string &error);
+    ~SeaRouter();
+
+    std::span<const RoutePoint> routePoints() const;
+    /// Null for an unknown id.
+    const RoutePoint *findRoutePoint(std::string_view id) const;
+
+    /// `exclusions` holds the codes to avoid, separated by commas; unknown ones are ignored.
+    /// A via point is open to its own leg whatever they say. Nothing when no route exists.
+    std::optional<Leg> route(const LegEnd &from, const LegEnd &to,
+                             std::string_view exclusions) const;
+
+private:
+    struct Network;
+
+    explicit SeaRouter(std::unique_ptr<const Network> network);
+
+    std::unique_ptr<const Network> m_network;
+};
+
+} // namespace brellix::routing
