@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QObject>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+namespace brellix {
+
+/// A screen of the navigator. Its layout takes it as the required property `view`. A screen that
+/// is popped is deleted later, so the call that closed it runs to its end.
+class View : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The navigator creates the screens.")
+    Q_PROPERTY(QUrl layout READ layout CONSTANT)
+    Q_PROPERTY(bool active READ isActive NOTIFY activeChanged)
+
+public:
+    /// The class name, by which `pushView` knows the screen.
+    QString name() const;
+    QUrl layout() const { return m_layout; }
+
+    /// Whether this is the screen on top.
+    bool isActive() const { return m_active; }
+    void setActive(bool active);
+
+    /// Takes this screen off the navigator, unless it has left it already.
+    void popView() { emit popRequested(); }
+
+    /// Runs before another tab or another screen takes the place of what this one shows, once the
+    /// keypad has closed: the moment to finish an edit.
+    virtual void aboutToLeave() {}
+
+signals:
+    void activeChanged();
+    void popRequested();
+
+protected:
+    /// `layoutFile` is the path of the layout within this module.
+    View(const QString &layoutFile, QObject *parent);
+
+    virtual void activated() {}
+    /// Runs when the screen is covered or popped.
+    virtual void deactivated() {}
+
+private:
+    QUrl m_layout;
+    bool m_active = false;
+};
+
+} // namespace brellix

@@ -1,0 +1,8 @@
+import QtQuick
+import Orvo.Views
+
+Item {
+    id: root
+
+    required property RecordView view
+}
