@@ -5,7 +5,7 @@
 namespace brellix {
 
 /// The settings screen.
-class SettingView final : public View
+class SettingView : public View
 {
     Q_OBJECT
     QML_ELEMENT

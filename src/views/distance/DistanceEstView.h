@@ -6,7 +6,7 @@ namespace brellix {
 
 /// The home of the application: the map, and in its place the sections of the voyage being edited.
 /// It is the navigator's first view and lives for the whole run.
-class DistanceEstView final : public View
+class DistanceEstView : public View
 {
     Q_OBJECT
     QML_ELEMENT

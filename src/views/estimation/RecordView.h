@@ -5,7 +5,7 @@
 namespace brellix {
 
 /// The history of saved estimates.
-class RecordView final : public View
+class RecordView : public View
 {
     Q_OBJECT
     QML_ELEMENT
