@@ -3,6 +3,11 @@
 <TS version="2.1" language="en_US">
 <context>
   <name>common</name>
+  <message id="errServiceInsecure"><source/><translation>The connection to the server is not secure.</translation></message>
+  <message id="errServiceReply"><source/><translation>The server's reply could not be read.</translation></message>
+  <message id="errServiceStatus"><source/><translation>The server is not available (HTTP %1).</translation></message>
+  <message id="errServiceTimeout"><source/><translation>The server did not answer in time.</translation></message>
+  <message id="errServiceUnreachable"><source/><translation>Cannot reach the server. Please check your network.</translation></message>
   <message id="today"><source/><translation>Today </translation></message>
 </context>
 <context>

@@ -34,6 +34,9 @@ struct Reply
     std::optional<QString> faultText;
 };
 
+/// A UUID, for a message or a session.
+QString newId();
+
 // A client's side. The readers give nothing for bytes that are damaged or of another kind.
 
 QByteArray writeRequest(const Request &request);
@@ -42,6 +45,7 @@ std::optional<Reply> readReply(QByteArrayView bytes);
 // A gateway's side. A client may send several requests at once, and expects a reply to each.
 
 std::optional<QList<Request>> readRequests(QByteArrayView bytes);
+/// Gives a client that has no session id a new one.
 Reply resultFor(const Request &request, const QVariant &result);
 Reply faultFor(const Request &request, const QString &faultText);
 QByteArray writeReplies(const QList<Reply> &replies);

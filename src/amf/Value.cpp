@@ -14,6 +14,16 @@ const T *as(const QVariant &value)
 
 } // namespace
 
+QVariant toObject(const QString &alias, const Members &members)
+{
+    if (!alias.isEmpty())
+        return TypedObject{alias, members};
+    QVariantMap plain;
+    for (const auto &[name, value] : members)
+        plain.insert(name, value);
+    return plain;
+}
+
 bool isObject(const QVariant &value)
 {
     return as<QVariantMap>(value) || as<TypedObject>(value);

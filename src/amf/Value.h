@@ -9,11 +9,13 @@
 /// a TypedObject or a Collection.
 namespace brellix::amf {
 
+using Members = QList<std::pair<QString, QVariant>>;
+
 /// An object under a class alias, its members in the order of their declaration.
 struct TypedObject
 {
     QString alias;
-    QList<std::pair<QString, QVariant>> members;
+    Members members;
 
     bool operator==(const TypedObject &) const = default;
     operator QVariant() const { return QVariant::fromValue(*this); }
@@ -27,6 +29,9 @@ struct Collection
     bool operator==(const Collection &) const = default;
     operator QVariant() const { return QVariant::fromValue(*this); }
 };
+
+/// A typed object, or a plain one when the alias is empty.
+QVariant toObject(const QString &alias, const Members &members);
 
 // A peer may send anything, so these readers take any value.
 
