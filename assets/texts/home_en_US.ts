@@ -39,6 +39,29 @@
 </context>
 <context>
   <name>report</name>
+  <message id="eProfitLoss"><source/><translation>Profit / loss</translation></message>
+  <message id="eAsHireDay"><source/><translation>TCE per day</translation></message>
+  <message id="eTtlRevenue"><source/><translation>Total revenue</translation></message>
+  <message id="eTtlExpense"><source/><translation>Total expense</translation></message>
+  <message id="eBunkerExpense"><source/><translation>Bunkers</translation></message>
+  <message id="ePortCharge"><source/><translation>Port charges</translation></message>
+  <message id="eCommission"><source/><translation>Address commission</translation></message>
+  <message id="eBrokerage"><source/><translation>Brokerage</translation></message>
+  <message id="eTax"><source/><translation>Freight tax</translation></message>
+  <message id="eDemurrage"><source/><translation>Demurrage</translation></message>
+  <message id="eDispatch"><source/><translation>Despatch</translation></message>
+  <message id="eHireExpense"><source/><translation>Hire</translation></message>
+  <message id="eHireComm"><source/><translation>Hire commission</translation></message>
+  <message id="CEV"><source/><translation>CEV</translation></message>
+  <message id="ILOHC"><source/><translation>ILOHC</translation></message>
+  <message id="BallastBonus"><source/><translation>Ballast bonus</translation></message>
+  <message id="eOtherCharge"><source/><translation>Other costs</translation></message>
+  <message id="eTTLDuration"><source/><translation>Total duration</translation></message>
+  <message id="eSeaIdleWork"><source/><translation>Sea / idle / working</translation></message>
+  <message id="eDays"><source/><translation> days</translation></message>
+  <message id="eBunkerConsumption"><source/><translation>Bunker consumption</translation></message>
+  <message id="eFODO"><source/><translation>FO / DO</translation></message>
+  <message id="eMT"><source/><translation> MT</translation></message>
 </context>
 <context>
   <name>history</name>

@@ -39,6 +39,29 @@
 </context>
 <context>
   <name>report</name>
+  <message id="eProfitLoss"><source/><translation>盈亏</translation></message>
+  <message id="eAsHireDay"><source/><translation>日等价期租</translation></message>
+  <message id="eTtlRevenue"><source/><translation>总收入</translation></message>
+  <message id="eTtlExpense"><source/><translation>总支出</translation></message>
+  <message id="eBunkerExpense"><source/><translation>燃油费</translation></message>
+  <message id="ePortCharge"><source/><translation>港口使费</translation></message>
+  <message id="eCommission"><source/><translation>洽租佣金</translation></message>
+  <message id="eBrokerage"><source/><translation>经纪佣金</translation></message>
+  <message id="eTax"><source/><translation>运费税</translation></message>
+  <message id="eDemurrage"><source/><translation>滞期费</translation></message>
+  <message id="eDispatch"><source/><translation>速遣费</translation></message>
+  <message id="eHireExpense"><source/><translation>租金</translation></message>
+  <message id="eHireComm"><source/><translation>租金佣金</translation></message>
+  <message id="CEV"><source/><translation>通讯招待伙食费</translation></message>
+  <message id="ILOHC"><source/><translation>扫舱费</translation></message>
+  <message id="BallastBonus"><source/><translation>空放补贴</translation></message>
+  <message id="eOtherCharge"><source/><translation>其他费用</translation></message>
+  <message id="eTTLDuration"><source/><translation>航次总天数</translation></message>
+  <message id="eSeaIdleWork"><source/><translation>航行 / 停泊 / 作业</translation></message>
+  <message id="eDays"><source/><translation>天</translation></message>
+  <message id="eBunkerConsumption"><source/><translation>燃油消耗</translation></message>
+  <message id="eFODO"><source/><translation>重油 / 轻油</translation></message>
+  <message id="eMT"><source/><translation>吨</translation></message>
 </context>
 <context>
   <name>history</name>
