@@ -12,6 +12,26 @@
 </context>
 <context>
   <name>controls</name>
+  <message id="alertClose"><source/><translation>Close</translation></message>
+  <message id="alertLogIn"><source/><translation>Log in</translation></message>
+  <message id="alertSignUp"><source/><translation>Sign up</translation></message>
+  <message id="busy"><source/><translation>Please wait</translation></message>
+  <message id="dateDay"><source/><translation>Day</translation></message>
+  <message id="dateHour"><source/><translation>Hour</translation></message>
+  <message id="dateMinute"><source/><translation>Minute</translation></message>
+  <message id="dateMonth"><source/><translation>Month</translation></message>
+  <message id="dateYear"><source/><translation>Year</translation></message>
+  <message id="keyClear"><source/><translation>Clear</translation></message>
+  <message id="keyDelete"><source/><translation>Delete</translation></message>
+  <message id="keyHide"><source/><translation>Hide the keypad</translation></message>
+  <message id="keyLeft"><source/><translation>Move left</translation></message>
+  <message id="keyRight"><source/><translation>Move right</translation></message>
+  <message id="numberInvalid"><source/><translation>This is not a number.</translation></message>
+  <message id="numberNegative"><source/><translation>The number cannot be negative.</translation></message>
+  <message id="numberRequired"><source/><translation>Enter a number.</translation></message>
+  <message id="numberTooLarge"><source/><translation>The number cannot be more than %1.</translation></message>
+  <message id="numberTooPrecise"><source/><translation>The number has too many decimals.</translation></message>
+  <message id="numberTooSmall"><source/><translation>The number cannot be less than %1.</translation></message>
 </context>
 <context>
   <name>shell</name>

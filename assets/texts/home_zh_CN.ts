@@ -12,6 +12,26 @@
 </context>
 <context>
   <name>controls</name>
+  <message id="alertClose"><source/><translation>关闭</translation></message>
+  <message id="alertLogIn"><source/><translation>登录</translation></message>
+  <message id="alertSignUp"><source/><translation>注册</translation></message>
+  <message id="busy"><source/><translation>请稍候</translation></message>
+  <message id="dateDay"><source/><translation>日</translation></message>
+  <message id="dateHour"><source/><translation>时</translation></message>
+  <message id="dateMinute"><source/><translation>分</translation></message>
+  <message id="dateMonth"><source/><translation>月</translation></message>
+  <message id="dateYear"><source/><translation>年</translation></message>
+  <message id="keyClear"><source/><translation>清空</translation></message>
+  <message id="keyDelete"><source/><translation>删除</translation></message>
+  <message id="keyHide"><source/><translation>收起键盘</translation></message>
+  <message id="keyLeft"><source/><translation>光标左移</translation></message>
+  <message id="keyRight"><source/><translation>光标右移</translation></message>
+  <message id="numberInvalid"><source/><translation>请输入有效的数字。</translation></message>
+  <message id="numberNegative"><source/><translation>数值不能为负。</translation></message>
+  <message id="numberRequired"><source/><translation>请输入数值。</translation></message>
+  <message id="numberTooLarge"><source/><translation>数值不能大于 %1。</translation></message>
+  <message id="numberTooPrecise"><source/><translation>小数位数过多。</translation></message>
+  <message id="numberTooSmall"><source/><translation>数值不能小于 %1。</translation></message>
 </context>
 <context>
   <name>shell</name>

@@ -1,0 +1,6 @@
+import QtQuick
+
+ToggleSwitchSkin {
+    selectedLabel: "Open"
+    unselectedLabel: "Close"
+}

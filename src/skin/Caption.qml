@@ -1,0 +1,8 @@
+import QtQuick
+
+/// The small muted text that names a field or a figure.
+PlainLabel {
+    color: Theme.muted
+    font.pixelSize: Theme.captionFontSize
+    fontSizeMode: Text.HorizontalFit
+}

@@ -1,0 +1,48 @@
+import QtQuick
+
+/// The layers that the calculate button and the keypad's keys share.
+ButtonSkin {
+    id: skin
+
+    required property color upTop
+    required property color upBottom
+    required property color downTop
+    required property color downBottom
+    /// The strength of the border while pressed, at its top and at its bottom.
+    required property real downBorderTop
+    required property real downBorderBottom
+
+    // The border is what shows of this layer around the fill.
+    GradientLayer {
+        objectName: "border"
+        radius: skin.cornerRadius
+        topColor: Theme.withAlpha(Theme.shade, skin.down ? skin.downBorderTop : 0.04)
+        bottomColor: Theme.withAlpha(Theme.shade, skin.down ? skin.downBorderBottom : 0.2)
+    }
+    GradientLayer {
+        objectName: "fill"
+        anchors.margins: Theme.line
+        radius: skin.cornerRadius - Theme.line
+        topColor: skin.down ? skin.downTop : skin.over ? Theme.overTop : skin.upTop
+        bottomColor: skin.down ? skin.downBottom : skin.over ? Theme.overBottom : skin.upBottom
+
+        GradientLayer {
+            objectName: "lowlight"
+            radius: skin.cornerRadius - Theme.line
+            bottomColor: Theme.withAlpha(Theme.shade, 0.03)
+        }
+        GradientLayer {
+            objectName: "highlight"
+            radius: skin.cornerRadius - Theme.line
+            topColor: Theme.withAlpha(Theme.light, skin.down ? 0.12 : skin.over ? 0.22 : 0.04)
+            bottomColor: Theme.withAlpha(Theme.light, 0)
+        }
+    }
+    OutlineLayer {
+        objectName: "hldownstroke2"
+        anchors.margins: Theme.line
+        visible: skin.down
+        radius: skin.cornerRadius - Theme.line
+        border.color: Theme.withAlpha(Theme.shade, 0.12)
+    }
+}

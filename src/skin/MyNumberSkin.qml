@@ -1,0 +1,13 @@
+import QtQuick
+
+/// The box of a number field.
+Rectangle {
+    /// The keypad is working on the field.
+    property bool editing: false
+    property bool invalid: false
+
+    color: editing ? Theme.fieldEditing : Theme.field
+    radius: Theme.orvoTextInput.cornerRadius
+    border.color: invalid ? Theme.negative : editing ? Theme.accent : Theme.outline
+    border.width: Theme.orvoTextInput.borderSize
+}

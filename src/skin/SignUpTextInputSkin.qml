@@ -1,0 +1,5 @@
+import QtQuick
+
+MyTextInputSkin {
+    metrics: Theme.signUpTextInput
+}
