@@ -10,30 +10,26 @@ namespace {
 
 using DateUtils::dateTimeToString;
 using DateUtils::dateToString;
+using DateUtils::localDay;
 
 constexpr char ISSUE_TIME_MASK[] = "YYYY-MM-DD JJ:NN";
 
-QDate dayOf(const QDateTime &date)
-{
-    return date.toLocalTime().date();
-}
-
 QDate today()
 {
-    return dayOf(Platform::clock().now());
+    return localDay(Platform::clock().now());
 }
 
 QString formatByAge(const QDateTime &date, const char *thisYearMask, const char *otherYearMask)
 {
-    if (dayOf(date) == today())
+    if (localDay(date) == today())
         return dateTimeToString(date, "J:NN");
     return dateTimeToString(date,
-                            dayOf(date).year() == today().year() ? thisYearMask : otherYearMask);
+                            localDay(date).year() == today().year() ? thisYearMask : otherYearMask);
 }
 
 bool spansDays(const QDateTime &first, const QDateTime &second)
 {
-    return first.isValid() && second.isValid() && dayOf(first) != dayOf(second);
+    return first.isValid() && second.isValid() && localDay(first) != localDay(second);
 }
 
 } // namespace
@@ -46,7 +42,7 @@ QString issueTimeToString(const QDateTime &date)
 QString formatLastModifyTime(const QDateTime &date)
 {
     const QString text = formatByAge(date, "MM-DD J:NN", ISSUE_TIME_MASK);
-    return dayOf(date) == today() ? Texts::get("today") + text : text;
+    return localDay(date) == today() ? Texts::get("today") + text : text;
 }
 
 QString formatIssueTime(const QDateTime &date)
@@ -63,9 +59,9 @@ QString formatBeginEndDate(const QDateTime &begin, const QDateTime &end)
 {
     if (!spansDays(begin, end))
         return dateToString(begin.isValid() ? begin : end);
-    if (dayOf(begin).year() != dayOf(end).year())
+    if (localDay(begin).year() != localDay(end).year())
         return dateToString(begin) + '-' + dateToString(end);
-    const bool sameMonth = dayOf(begin).month() == dayOf(end).month();
+    const bool sameMonth = localDay(begin).month() == localDay(end).month();
     return dateToString(begin, sameMonth ? "D" : "D MMM") + '-' + dateToString(end, "D MMM,YYYY");
 }
 

@@ -146,6 +146,11 @@ QString timeToString(const QDateTime &date, const QString &mask)
     return format(date, mask.contains(allowed) ? mask : SHORT_TIME_MASK);
 }
 
+QDate localDay(const QDateTime &date)
+{
+    return date.toLocalTime().date();
+}
+
 QString getTimeZoneDesignation(const QDateTime &date)
 {
     if (!date.isValid())

@@ -37,6 +37,8 @@ QString dateTimeToString(const QDateTime &date, const QString &mask = "MM/DD/YYY
 QString dateToString(const QDateTime &date, const QString &mask = "MM/DD/YYYY");
 QString timeToString(const QDateTime &date, const QString &mask = SHORT_TIME_MASK);
 
+QDate localDay(const QDateTime &date);
+
 /// The local offset from UTC, as "GMT+08:00"; UTC itself is "GMT:00".
 QString getTimeZoneDesignation(const QDateTime &date);
 
