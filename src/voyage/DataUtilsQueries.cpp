@@ -1,0 +1,114 @@
+// What the voyage asks of the services.
+
+#include "voyage/DataUtils.h"
+
+#include "dto/business/CatalogueRecords.h"
+#include "dto/business/RouteRecords.h"
+#include "dto/business/ShipRecords.h"
+#include "service/BusinessServices.h"
+#include "session/AppHost.h"
+#include "session/GClient.h"
+
+namespace brellix {
+
+void DataUtils::getDistance()
+{
+    for (qsizetype empty = getPortIdx(""); empty >= 0; empty = getPortIdx(""))
+        removePort(empty);
+    isCalculating = estiInputData.pData.size() >= 2;
+    if (!isCalculating)
+        return;
+
+    InParamATCalcDis4Mobile request;
+    request.OperID = GClient::getInstance().userInfo.OperID;
+    request.PortStr = createPortStr();
+    request.ExcRoutePoint = excRouteStr;
+
+    const auto result = [this, serial = m_estimateSerial,
+                         asked = portIDs()](const QVariant &reply) {
+        if (serial == m_estimateSerial && asked == portIDs())
+            takeDistanceReply(amf::text(reply));
+        isCalculating = false;
+    };
+    const auto fault = [this](const Fault &fault) { takeDistanceFault(fault); };
+    ATServiceLocator::getInstance().doBusiness(
+        request, m_distanceGuard.watch(
+                     {.owner = this, .result = result, .fault = fault}, [this] { getDistance(); },
+                     [this] { isCalculating = false; }));
+}
+
+void DataUtils::takeDistanceReply(const QString &text)
+{
+    const auto legs = readDistanceReply(text);
+    if (!legs)
+        return;
+    buildDistanceResult(*legs);
+    ttlTime = ttlSeaTime = 0;
+    // The service may know a port under another id, so only the number of ports is checked.
+    if (routePorts.size() == estiInputData.pData.size())
+        buildSchedule();
+    portChanged = false;
+}
+
+void DataUtils::takeDistanceFault(const Fault &fault)
+{
+    isCalculating = false;
+    if (isSignedInElsewhere(fault))
+        AppHost::current().loginOut(true);
+    else if (GClient::getInstance().isChinese())
+        AppHost::current().showAlertMsg("计算失败！可能与服务器的网络连接不畅，请稍后再试！");
+    else
+        AppHost::current().showAlertMsg("Failed to connect with server. Please try again later.");
+}
+
+void DataUtils::doQueryShipList()
+{
+    InParamSIShipSimpleInfoQry request;
+    request.OperID = GClient::getInstance().userInfo.OperID;
+    request.QryParticular = "false";
+
+    const auto result = [this](const QVariant &reply) {
+        setShipList(Catalogue::readShipList(reply));
+    };
+    SIServiceLocator::getInstance().doBusiness(
+        request,
+        m_shipListGuard.watch({.owner = this, .result = result}, [this] { doQueryShipList(); }));
+}
+
+void DataUtils::doQueryShipDetail(const QString &shipID)
+{
+    InParamATEstiShipQry request;
+    request.OperID = GClient::getInstance().userInfo.OperID;
+    request.ShipID = shipID;
+
+    const auto isWanted = [this, shipID, serial = m_estimateSerial] {
+        return serial == m_estimateSerial && shipID == estiInputData.shipID;
+    };
+    const auto result = [this, isWanted](const QVariant &reply) {
+        const auto vessel = Catalogue::readVessel(reply);
+        if (!vessel || !isWanted())
+            return;
+        estiInputData.vData = *vessel;
+        if (vessel->SpeedLaden > 0)
+            speed = vessel->SpeedLaden;
+    };
+    const auto retry = [this, isWanted, shipID] {
+        if (isWanted())
+            doQueryShipDetail(shipID);
+    };
+    ATServiceLocator::getInstance().doBusiness(
+        request, m_shipDetailGuard.watch({.owner = this, .result = result}, retry));
+}
+
+void DataUtils::queryDictionary(int dictTypeID, QList<DictItem> &list)
+{
+    InParamPAAllDictQry request;
+    request.DictTypeID = dictTypeID;
+
+    const auto result = [dictTypeID, &list](const QVariant &reply) {
+        list = Catalogue::readDictionary(reply, dictTypeID);
+    };
+    PAServiceLocator::getInstance().doBusiness(request, {.owner = this, .result = result});
+}
+
+} // namespace brellix
