@@ -1,6 +1,7 @@
 #include "amf/Input.h"
 
 #include <QDateTime>
+#include <QStringDecoder>
 #include <QtEndian>
 
 #include <cmath>
@@ -42,7 +43,10 @@ QByteArrayView Input::bytes(qsizetype length)
 
 QString Input::text(qsizetype length)
 {
-    return QString::fromUtf8(bytes(length));
+    // QString::fromUtf8 would drop a leading U+FEFF, and so could empty a name.
+    using Flag = QStringDecoder::Flag;
+    QStringDecoder decode(QStringDecoder::Utf8, Flag::Stateless | Flag::ConvertInitialBom);
+    return decode(bytes(length));
 }
 
 QVariant Input::date()
