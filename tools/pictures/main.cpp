@@ -1,0 +1,82 @@
+// make-picture <drawing.svg> <picture.png|picture.gif> [<language>]
+// Paints a drawing. Of its elements with a `systemLanguage`, only the given language's are painted.
+
+#include "Gif.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QSaveFile>
+#include <QSvgRenderer>
+#include <QXmlStreamReader>
+
+#include <iostream>
+
+namespace {
+
+/// The drawings are sized for a screen 480 pixels wide, the pictures for one of 1080.
+constexpr double SCALE = 2.25;
+
+QByteArray inLanguage(QIODevice &drawing, const QString &language)
+{
+    QByteArray chosen;
+    QXmlStreamReader reader(&drawing);
+    reader.setNamespaceProcessing(false);
+    QXmlStreamWriter writer(&chosen);
+    while (reader.readNext() != QXmlStreamReader::Invalid) {
+        const QString only = reader.attributes().value("systemLanguage").toString();
+        if (reader.isStartElement() && !only.isEmpty() && only != language)
+            reader.skipCurrentElement();
+        else
+            writer.writeCurrentToken(reader);
+    }
+    // Qt would compare what is left with the language of the machine.
+    return chosen.replace(" systemLanguage=\"" + language.toUtf8() + '"', "");
+}
+
+QImage paint(QSvgRenderer &drawing)
+{
+    QImage picture(drawing.defaultSize() * SCALE, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    drawing.render(&painter);
+    return picture;
+}
+
+bool save(const QImage &picture, const QString &path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const bool written = path.endsWith(".gif") ? file.write(brellix::toGif(picture)) > 0
+                                               : picture.save(&file, "png");
+    return written && file.commit();
+}
+
+int fail(const QString &reason)
+{
+    std::cerr << "make-picture: " << reason.toStdString() << '\n';
+    return EXIT_FAILURE;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QGuiApplication application(argc, argv);
+    const QStringList arguments = QGuiApplication::arguments();
+    if (arguments.size() < 3)
+        return fail("give a drawing, a picture file and, optionally, a language");
+
+    // Inter has no Chinese characters.
+    QFont::insertSubstitution("Inter", "WenQuanYi Micro Hei");
+
+    QFile source(arguments[1]);
+    QSvgRenderer drawing;
+    if (!source.open(QIODevice::ReadOnly) || !drawing.load(inLanguage(source, arguments.value(3))))
+        return fail("cannot read " + arguments[1]);
+    if (!save(paint(drawing), arguments[2]))
+        return fail("cannot write " + arguments[2]);
+    return EXIT_SUCCESS;
+}
