@@ -44,6 +44,9 @@
 </context>
 <context>
   <name>map</name>
+  <message id="mapName"><source/><translation>Map</translation></message>
+  <message id="mapNotSetUp"><source/><translation>This map is not set up. Choose another.</translation></message>
+  <message id="mapUnreachable"><source/><translation>This map cannot be reached.</translation></message>
 </context>
 <context>
   <name>distance</name>

@@ -44,6 +44,9 @@
 </context>
 <context>
   <name>map</name>
+  <message id="mapName"><source/><translation>地图</translation></message>
+  <message id="mapNotSetUp"><source/><translation>此地图尚未配置，请选择其他地图。</translation></message>
+  <message id="mapUnreachable"><source/><translation>无法连接此地图。</translation></message>
 </context>
 <context>
   <name>distance</name>
