@@ -11,6 +11,8 @@
 
 namespace brellix::routing {
 
+struct SeaGraph;
+
 /// A port's position, or one of the router's own route points as a via point.
 using LegEnd = std::variant<Position, const RoutePoint *>;
 
@@ -35,6 +37,7 @@ public:
     /// it is missing or damaged.
     static std::unique_ptr<const SeaRouter> load(const std::filesystem::path &folder,
                                                  std::string &error);
+    explicit SeaRouter(SeaGraph &&graph);
     ~SeaRouter();
 
     std::span<const RoutePoint> routePoints() const;
@@ -47,11 +50,7 @@ public:
                              std::string_view exclusions) const;
 
 private:
-    struct Network;
-
-    explicit SeaRouter(std::unique_ptr<const Network> network);
-
-    std::unique_ptr<const Network> m_network;
+    std::unique_ptr<const SeaGraph> m_graph;
 };
 
 } // namespace brellix::routing

@@ -1,0 +1,61 @@
+#include "routing/Chart.h"
+
+#include <algorithm>
+
+namespace brellix::routing {
+namespace {
+
+// Land is dear rather than barred, because many a quay lies inland of a coastline this coarse.
+constexpr double COST_OF_LAND = 25;
+constexpr double COST_OF_FOUL_GROUND = 3;
+constexpr double SURCHARGE_AT_SHORE = 0.6;
+
+/// The longest step that can neither pass over land nor miss a stretch close to it.
+double stride(double room)
+{
+    return std::max({0.4, room / 2, room - SEA_ROOM});
+}
+
+} // namespace
+
+Cell Cell::at(const Vector &place)
+{
+    const auto x = float(place.x);
+    const auto y = float(place.y);
+    const double lat = roughAtan2(float(place.z), std::sqrt(x * x + y * y)) * MILES_PER_RADIAN;
+    const double lon = roughAtan2(y, x) * MILES_PER_RADIAN;
+    return {int(lat + 90 * 60) - (90 + SOUTH) * 60, int(lon + COLUMNS / 2) % COLUMNS};
+}
+
+Position Cell::centre() const
+{
+    return {SOUTH + (row + 0.5) / 60, -180 + (wrappedColumn() + 0.5) / 60};
+}
+
+double Chart::costOfMile(double room)
+{
+    if (room >= SEA_ROOM)
+        return 1;
+    if (room <= FOUL * MILES_PER_CODE)
+        return room == 0 ? COST_OF_LAND : COST_OF_FOUL_GROUND;
+    const double nearness = 1 - room / SEA_ROOM;
+    return 1 + SURCHARGE_AT_SHORE * nearness * nearness;
+}
+
+std::optional<double> Chart::cost(const Vector &from, const Vector &to, double leastRoom,
+                                  double budget) const
+{
+    const double length = milesBetween(from, to);
+    double total = length;
+    for (Walk walk{from, headingTo(from, to)}; walk.miles < length && total <= budget;) {
+        const double here = room(walk.place);
+        if (here < leastRoom)
+            return std::nullopt;
+        const double step = stride(here);
+        total += std::min(step, length - walk.miles) * (costOfMile(here) - 1);
+        walk.step(step);
+    }
+    return total <= budget ? std::optional(total) : std::nullopt;
+}
+
+} // namespace brellix::routing

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "routing/Sphere.h"
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+namespace brellix::routing {
+
+/// How far off the shore a ship keeps wherever there is room, in miles.
+constexpr double SEA_ROOM = 6;
+/// The least she accepts outside channels and harbour approaches.
+constexpr double LEAST_ROOM = 1;
+
+/// One minute of latitude by one of longitude. Rows count northwards from 60 S and columns
+/// eastwards from 180 W; a column beyond either edge wraps round.
+struct Cell
+{
+    static constexpr int SOUTH = -60;
+    static constexpr int ROWS = 140 * 60;
+    static constexpr int COLUMNS = 360 * 60;
+
+    int row = 0;
+    int column = 0;
+
+    static Cell at(const Vector &place);
+    Position centre() const;
+    /// East to west, in miles. A cell is always one mile from south to north.
+    double width() const { return std::cos(centre().lat * RADIANS_PER_DEGREE); }
+    int wrappedColumn() const { return (column + COLUMNS) % COLUMNS; }
+
+    bool operator==(const Cell &) const = default;
+};
+
+/// How much room a ship has at every place: the distance to the nearest land or foul ground.
+/// Only tiles near a coast are held cell by cell, which makes the world fit in some 20 MB.
+struct Chart
+{
+    static constexpr int TILE_SIZE = 16;
+    static constexpr int TILE_ROWS = Cell::ROWS / TILE_SIZE;
+    static constexpr int TILE_COLUMNS = Cell::COLUMNS / TILE_SIZE;
+
+    /// A cell's code is LAND, FOUL or its room in units of MILES_PER_CODE.
+    using Detail = std::array<std::uint8_t, TILE_SIZE * TILE_SIZE>;
+    static constexpr std::uint8_t LAND = 0;
+    /// The shoreline itself, reefs, shoals and ice: crossed only to reach a port.
+    static constexpr std::uint8_t FOUL = 1;
+    static constexpr double MILES_PER_CODE = 0.05;
+
+    /// Row by row. From 0 up, the least room in the tile in miles; -1 - n stands for `details[n]`.
+    std::vector<std::int32_t> tiles;
+    std::vector<Detail> details;
+
+    /// In miles and never overstated. Everything north and south of the chart counts as land.
+    double room(Cell cell) const;
+    double room(const Vector &place) const { return room(Cell::at(place)); }
+
+    /// What a mile with that much room counts for when routes are compared: 1 in open water.
+    static double costOfMile(double room);
+
+    /// The miles of an arc, each weighted by `costOfMile`. Nothing if the arc has less than
+    /// `leastRoom` anywhere or costs more than `budget`.
+    std::optional<double> cost(const Vector &from, const Vector &to, double leastRoom,
+                               double budget = std::numeric_limits<double>::infinity()) const;
+};
+
+inline double Chart::room(Cell cell) const
+{
+    if (cell.row < 0 || cell.row >= Cell::ROWS)
+        return 0;
+    const int column = cell.wrappedColumn();
+    const int tile = tiles[cell.row / TILE_SIZE * TILE_COLUMNS + column / TILE_SIZE];
+    if (tile >= 0)
+        return tile;
+    const Detail &detail = details[-1 - tile];
+    return detail[cell.row % TILE_SIZE * TILE_SIZE + column % TILE_SIZE] * MILES_PER_CODE;
+}
+
+} // namespace brellix::routing

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <queue>
+#include <vector>
+
+namespace brellix::routing {
+
+/// The bookkeeping of a search for cheapest paths (Dijkstra's, or A*) over numbered places.
+class Frontier
+{
+public:
+    using Index = std::uint32_t;
+    /// Stands for the place before the first.
+    static constexpr Index START = std::numeric_limits<Index>::max();
+    static constexpr float UNREACHED = std::numeric_limits<float>::infinity();
+
+    explicit Frontier(std::size_t size) : m_cost(size, UNREACHED), m_previous(size, START) {}
+
+    double cost(Index place) const { return m_cost[place]; }
+    bool improves(Index place, double cost) const { return float(cost) < m_cost[place]; }
+
+    /// Notes a way to a place, unless one as cheap is known. `rest` must not overstate the cost
+    /// from there to the goal.
+    void offer(Index place, Index previous, double cost, double rest = 0)
+    {
+        if (!improves(place, cost))
+            return;
+        m_cost[place] = float(cost);
+        m_previous[place] = previous;
+        m_queue.push({float(cost + rest), float(cost), place});
+    }
+
+    /// The most promising place not yet taken, as long as its promise is below the limit.
+    std::optional<Index> takeBelow(double limit)
+    {
+        while (!m_queue.empty() && m_queue.top().promise < limit) {
+            const Entry entry = m_queue.top();
+            m_queue.pop();
+            if (entry.cost == m_cost[entry.place])
+                return entry.place;
+        }
+        return std::nullopt;
+    }
+
+    std::vector<Index> pathTo(Index place) const
+    {
+        std::vector<Index> path;
+        for (; place != START; place = m_previous[place])
+            path.push_back(place);
+        std::ranges::reverse(path);
+        return path;
+    }
+
+private:
+    struct Entry
+    {
+        float promise;
+        float cost;
+        Index place;
+
+        bool operator<(const Entry &other) const { return promise > other.promise; }
+    };
+
+    std::vector<float> m_cost;
+    std::vector<Index> m_previous;
+    std::priority_queue<Entry> m_queue;
+};
+
+} // namespace brellix::routing

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "routing/Sphere.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace brellix::routing {
+
+/// What an exclusion code closes: a line across a passage from land to land, or an area.
+struct Gate
+{
+    std::string code;
+    /// An area's line ends where it began.
+    std::vector<Vector> line;
+    /// A port within `reach` miles of `middle` lies in the passage.
+    Vector middle;
+    double reach = 0;
+
+    bool isArea() const;
+    /// Whether the place lies in the passage or area, which then cannot be closed to it.
+    bool holds(const Vector &place) const;
+    std::optional<Vector> crossedAt(const Vector &from, const Vector &to) const;
+};
+
+/// Bit n stands for the nth gate of the sea graph.
+using GateSet = std::uint64_t;
+constexpr std::size_t MOST_GATES = 64;
+
+/// Those of the gates `among` that the arc crosses or, for an area, starts in.
+GateSet gatesMet(std::span<const Gate> gates, const Vector &from, const Vector &to,
+                 GateSet among = ~GateSet());
+
+/// The set of the gates that pass the test.
+GateSet gatesWhere(std::span<const Gate> gates, auto test)
+{
+    GateSet set = 0;
+    for (std::size_t i = 0; i < gates.size(); ++i)
+        set |= GateSet(test(gates[i])) << i;
+    return set;
+}
+
+} // namespace brellix::routing

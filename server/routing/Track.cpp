@@ -1,0 +1,76 @@
+#include "routing/Track.h"
+
+#include <algorithm>
+
+namespace brellix::routing {
+namespace {
+
+/// A turn has to save this many miles to be made.
+constexpr double COST_OF_TURN = 0.2;
+/// A short cut may skip this many points, or any number that lie within that many miles.
+constexpr std::size_t MOST_POINTS_SKIPPED = 4;
+constexpr double MOST_MILES_SKIPPED = 40;
+
+Track withoutStraightRuns(const Track &track)
+{
+    Track turns{track.front()};
+    for (std::size_t i = 1; i + 1 < track.size(); ++i) {
+        if (milesOffArc(track[i].place, turns.back().place, track[i + 1].place) > 0.01)
+            turns.push_back(track[i]);
+    }
+    turns.push_back(track.back());
+    return turns;
+}
+
+std::optional<double> costOfShortCut(const TrackPoint &from, const TrackPoint &to, double budget,
+                                     const Waters &waters)
+{
+    const double leastRoom = from.isInshore && to.isInshore ? 0 : LEAST_ROOM;
+    const auto cost = waters.graph.chart.cost(from.place, to.place, leastRoom, budget);
+    return cost && !waters.isBarred(from.place, to.place) ? cost : std::nullopt;
+}
+
+} // namespace
+
+void appendReversed(Track &track, double gapCost, const Track &fromFarEnd)
+{
+    const double total = track.back().cost + gapCost + fromFarEnd.back().cost;
+    for (auto point = fromFarEnd.rbegin(); point != fromFarEnd.rend(); ++point)
+        track.push_back({point->place, total - point->cost, point->isInshore});
+}
+
+Track straightened(const Track &track, const Waters &waters)
+{
+    const Track points = withoutStraightRuns(track);
+    // The cheapest way to each point over any of those before it.
+    std::vector<double> cost(points.size());
+    std::vector<std::size_t> previous(points.size());
+    for (std::size_t to = 1; to < points.size(); ++to) {
+        previous[to] = to - 1;
+        cost[to] = cost[to - 1] + points[to].cost - points[to - 1].cost + COST_OF_TURN;
+        const auto tryFrom = [&](std::size_t from) {
+            const double spent = cost[from] + COST_OF_TURN;
+            if (const auto cut =
+                    costOfShortCut(points[from], points[to], cost[to] - spent, waters)) {
+                cost[to] = spent + *cut;
+                previous[to] = from;
+            }
+        };
+        tryFrom(previous[to - 1]);
+        for (std::size_t from = to - 1; from-- > 0;) {
+            if (to - from - 1 > MOST_POINTS_SKIPPED
+                && points[to - 1].cost - points[from + 1].cost > MOST_MILES_SKIPPED)
+                break;
+            tryFrom(from);
+        }
+    }
+
+    Track result;
+    for (std::size_t i = points.size() - 1; i > 0; i = previous[i])
+        result.push_back({points[i].place, cost[i], points[i].isInshore});
+    result.push_back(points.front());
+    std::ranges::reverse(result);
+    return result;
+}
+
+} // namespace brellix::routing

@@ -1,0 +1,120 @@
+#include "seagraph/Geography.h"
+
+#include "tables/CsvTable.h"
+
+#include <shapefil.h>
+
+#include <memory>
+
+namespace brellix::routing {
+namespace {
+
+using server::CsvRow;
+using server::visitCsv;
+
+Shape toShape(const SHPObject &object)
+{
+    Shape shape(object.nParts);
+    for (int part = 0; part < object.nParts; ++part) {
+        const int end = part + 1 < object.nParts ? object.panPartStart[part + 1] : object.nVertices;
+        for (int i = object.panPartStart[part]; i < end; ++i)
+            shape[part].push_back({object.padfY[i], object.padfX[i]});
+    }
+    return shape;
+}
+
+QString readLand(const QString &path, std::vector<Shape> &land)
+{
+    const std::unique_ptr<SHPInfo, decltype(&SHPClose)> file(SHPOpen(qUtf8Printable(path), "rb"),
+                                                             SHPClose);
+    if (!file)
+        return path + ": cannot be opened";
+    for (int i = 0; i < file->nRecords; ++i) {
+        const std::unique_ptr<SHPObject, decltype(&SHPDestroyObject)> object(
+            SHPReadObject(file.get(), i), SHPDestroyObject);
+        if (!object)
+            return path + ": is damaged";
+        land.push_back(toShape(*object));
+    }
+    return {};
+}
+
+Position toPosition(CsvRow &row)
+{
+    return {row.number("lat", -90, 90), row.number("lon", -180, 180)};
+}
+
+Line toLine(CsvRow &row, const QString &column)
+{
+    Line line;
+    for (const QString &text : row.text(column).split(';')) {
+        const QStringList fields = text.split(' ', Qt::SkipEmptyParts);
+        CsvRow point({"lat", "lon"}, fields);
+        line.push_back(toPosition(point));
+        if (fields.size() != 2 || !point.rejection().isEmpty())
+            row.reject('"' + text + "\" is not a latitude and a longitude");
+    }
+    if (line.size() < 2)
+        row.reject(column + " must hold at least two points");
+    return line;
+}
+
+std::vector<Vector> toVectors(const Line &line)
+{
+    std::vector<Vector> places(line.size());
+    std::ranges::transform(line, places.begin(), toVector);
+    return places;
+}
+
+void addPassage(CsvRow &row, Geography &geography)
+{
+    const RoutePoint point{
+        .id = "RP" + row.text("code").toStdString(),
+        .name = row.text("name").toStdString(),
+        .position = toPosition(row),
+        .wayPointID = std::to_string(row.integer("code", 1, 999999)),
+        .minimumZoom = row.integer("zoom", 1, 18),
+    };
+    if (std::ranges::count(geography.routePoints, point.id, &RoutePoint::id) > 0)
+        row.reject("the code is already in use");
+    geography.routePoints.push_back(point);
+    geography.gates.push_back({point.wayPointID, toVectors(toLine(row, "gate")),
+                               toVector(point.position), row.number("reach", 0, 1000)});
+}
+
+void addArea(CsvRow &row, Geography &geography)
+{
+    Line outline = toLine(row, "outline");
+    outline.push_back(outline.front());
+    if (const QString code = row.text("code"); code.isEmpty())
+        geography.foulGround.push_back({outline});
+    else
+        geography.gates.push_back({code.toStdString(), toVectors(outline)});
+}
+
+void addChannel(CsvRow &row, Geography &geography)
+{
+    geography.channels.push_back(
+        {row.text("name").toStdString(), row.text("lane").toStdString(), toLine(row, "line")});
+}
+
+} // namespace
+
+QString Geography::read(const QString &landFile, const QString &dataFolder)
+{
+    const auto readTable = [&](const char *name, const char *header, auto add) {
+        return visitCsv(dataFolder + '/' + name, header, [&](CsvRow &row) { add(row, *this); });
+    };
+    QStringList errors{
+        readLand(landFile, land),
+        readTable("passages.csv", "code,name,lat,lon,zoom,reach,gate", addPassage),
+        readTable("areas.csv", "name,code,outline", addArea),
+        readTable("channels.csv", "name,lane,line", addChannel),
+    };
+    if (gates.size() > MOST_GATES)
+        errors << QString("There may be at most %1 passages and coded areas").arg(MOST_GATES);
+    errors.removeAll(QString());
+    return errors.join('\n');
+}
+
+} // namespace brellix::routing

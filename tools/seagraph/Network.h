@@ -1,0 +1,37 @@
+#pragma once
+
+#include "seagraph/Geography.h"
+#include "seagraph/Sightlines.h"
+
+namespace brellix::routing {
+
+/// The sites along the coasts, the channels and the areas, and the edges between them.
+class Network
+{
+public:
+    Network(const Geography &geography, const Chart &chart);
+
+    /// The names of the channels from which no ship could get to sea.
+    std::vector<std::string> landlockedChannels() const;
+
+    /// Gives the graph the part that is connected to the ocean.
+    void copyInto(SeaGraph &graph) const;
+
+private:
+    /// The sites of one channel, in order.
+    using Chain = std::vector<NodeIndex>;
+
+    void addAreaCorners();
+    Chain addSites(const Channel &channel);
+    void link(NodeIndex a, NodeIndex b, const Channel &channel);
+    void linkChannel(std::size_t index);
+    void findOcean();
+
+    const Geography &m_geography;
+    std::vector<Site> m_sites;
+    std::vector<Chain> m_chains;
+    EdgeLists m_edges;
+    std::vector<bool> m_reachesOcean;
+};
+
+} // namespace brellix::routing

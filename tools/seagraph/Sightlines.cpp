@@ -1,0 +1,181 @@
+#include "seagraph/Sightlines.h"
+
+#include "seagraph/Parallel.h"
+
+namespace brellix::routing {
+namespace {
+
+using Kind = Site::Kind;
+
+/// How far the sea reaches from a place in each direction. It spares following most arcs, at the
+/// price of those that thread a distant gap, and these are as well sailed by way of the gap's
+/// sides.
+class Horizon
+{
+public:
+    Horizon(const Vector &place, const Chart &chart)
+        : m_place(place),
+          m_north(headingTo(place, NORTH_POLE)),
+          m_east(m_north.cross(place)),
+          m_chart(chart)
+    {}
+
+    bool mayReach(const Vector &other)
+    {
+        const float bearing = roughAtan2(float(other.dot(m_east)), float(other.dot(m_north)));
+        const int ray = int(bearing / RADIANS_PER_RAY + RAYS);
+        return other.dot(m_place) >= std::min(cosineOfRange(ray), cosineOfRange(ray + 1));
+    }
+
+private:
+    static constexpr int RAYS = 192;
+    static constexpr double RADIANS_PER_RAY = 2 * std::numbers::pi / RAYS;
+    static constexpr double LONGEST_ARC = 9000;
+
+    double cosineOfRange(int ray)
+    {
+        std::optional<double> &known = m_cosines[ray % RAYS];
+        if (!known) {
+            const double angle = ray * RADIANS_PER_RAY;
+            const double miles = range(m_north * std::cos(angle) + m_east * std::sin(angle));
+            known = std::cos(miles / MILES_PER_RADIAN);
+        }
+        return *known;
+    }
+
+    /// Long strides, which step over islets, and a margin beyond the shore.
+    double range(const Vector &heading) const
+    {
+        Walk walk{m_place, heading};
+        while (walk.miles < LONGEST_ARC) {
+            const double room = m_chart.room(walk.place);
+            if (room < LEAST_ROOM / 2)
+                break;
+            walk.step(std::max({room, 3.0, walk.miles / 50}));
+        }
+        return walk.miles * 1.05 + 15;
+    }
+
+    Vector m_place;
+    Vector m_north;
+    Vector m_east;
+    const Chart &m_chart;
+    std::array<std::optional<double>, RAYS> m_cosines;
+};
+
+/// An arc between two headlands that comes close to a third is better sailed round that one.
+double leastRoomBetween(const Site &a, const Site &b)
+{
+    return a.kind == Kind::Headland && b.kind == Kind::Headland ? SEA_ROOM / 2 : LEAST_ROOM;
+}
+
+/// An arc is left out when going by way of another turn costs hardly more. That thins the graph
+/// several times over, and the router straightens what it finds anyway.
+double toleratedCost(double cost)
+{
+    return cost * 1.0003 + 0.3;
+}
+
+class SightlineSearch
+{
+public:
+    SightlineSearch(std::span<const Site> sites, const Chart &chart, std::span<const Gate> gates)
+        : m_sites(sites), m_chart(chart), m_gates(gates), m_edges(sites.size())
+    {
+        for (NodeIndex i = 0; i < sites.size(); ++i) {
+            if (sites[i].isTurn())
+                m_turns.push_back({sites[i], i});
+        }
+    }
+
+    EdgeLists run()
+    {
+        inParallel(m_turns.size(), [this](std::size_t i) {
+            // Two turns are tried once, from the later one.
+            m_edges[m_turns[i].index] =
+                sightlinesFrom(m_turns[i].site, std::span(m_turns).first(i));
+        });
+        for (const Turn &from : m_turns) {
+            for (const Edge &edge : m_edges[from.index])
+                m_edges[edge.to].push_back({from.index, edge.cost, edge.gates});
+        }
+
+        EdgeLists kept(m_sites.size());
+        inParallel(m_sites.size(), [&](std::size_t i) {
+            const bool isOffing = m_sites[i].kind == Kind::Offing;
+            kept[i] = thinned(isOffing ? sightlinesFrom(m_sites[i], m_turns) : m_edges[i]);
+        });
+        return kept;
+    }
+
+private:
+    struct Turn
+    {
+        Site site;
+        NodeIndex index;
+    };
+
+    std::vector<Edge> sightlinesFrom(const Site &site, std::span<const Turn> turns) const
+    {
+        Horizon horizon(site.place, m_chart);
+        std::vector<Edge> edges;
+        for (const auto &[other, index] : turns) {
+            if (!(other.allowsCourseTo(site.place) & site.allowsCourseTo(other.place))
+                || !horizon.mayReach(other.place))
+                continue;
+            const double leastRoom = leastRoomBetween(site, other);
+            if (const auto cost = m_chart.cost(other.place, site.place, leastRoom))
+                edges.push_back({index, float(*cost), gatesMet(m_gates, site.place, other.place)});
+        }
+        return edges;
+    }
+
+    std::vector<Edge> thinned(const std::vector<Edge> &edges) const
+    {
+        std::vector<bool> isNeedless(edges.size());
+        // Where each site stands in `edges`.
+        thread_local std::vector<std::uint32_t> slots;
+        slots.resize(m_sites.size());
+        for (std::uint32_t i = 0; i < edges.size(); ++i)
+            slots[edges[i].to] = i;
+
+        for (const Edge &first : edges) {
+            for (const Edge &second : m_edges[first.to]) {
+                const std::size_t slot = slots[second.to];
+                if (slot < edges.size() && edges[slot].to == second.to
+                    && canStandIn(first, second, edges[slot]))
+                    isNeedless[slot] = true;
+            }
+        }
+        std::vector<Edge> kept;
+        for (std::size_t i = 0; i < edges.size(); ++i) {
+            if (!isNeedless[i])
+                kept.push_back(edges[i]);
+        }
+        return kept;
+    }
+
+    /// Both must be clearly shorter than the direct edge, or edges could stand in for each other.
+    static bool canStandIn(const Edge &first, const Edge &second, const Edge &direct)
+    {
+        return first.cost + second.cost <= toleratedCost(direct.cost)
+               && std::max(first.cost, second.cost) < direct.cost - 1
+               && ((first.gates | second.gates) & ~direct.gates) == 0;
+    }
+
+    std::span<const Site> m_sites;
+    const Chart &m_chart;
+    std::span<const Gate> m_gates;
+    std::vector<Turn> m_turns;
+    EdgeLists m_edges;
+};
+
+} // namespace
+
+EdgeLists findSightlines(std::span<const Site> sites, const Chart &chart,
+                         std::span<const Gate> gates)
+{
+    return SightlineSearch(sites, chart, gates).run();
+}
+
+} // namespace brellix::routing
