@@ -1,4 +1,5 @@
 import QtQuick
+import Orvo.Skin
 
 /// The small muted text that names a field or a figure.
 PlainLabel {

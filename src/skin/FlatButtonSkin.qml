@@ -1,4 +1,5 @@
 import QtQuick
+import Orvo.Skin
 
 ButtonSkin {
     id: skin

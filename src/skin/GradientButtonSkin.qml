@@ -1,4 +1,5 @@
 import QtQuick
+import Orvo.Skin
 
 /// The layers that the calculate button and the keypad's keys share.
 ButtonSkin {

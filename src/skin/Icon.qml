@@ -1,5 +1,6 @@
 import QtQuick
 import Orvo.Icons
+import Orvo.Skin
 
 /// An icon, or this device's member of an icon family, by its `name` and in any `color`.
 Item {

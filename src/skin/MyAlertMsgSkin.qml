@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Orvo.Skin
 
 /// The strip of a message pop-up. It slides and fades in from the top edge, and out again.
 Item {

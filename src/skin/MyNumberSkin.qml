@@ -1,4 +1,5 @@
 import QtQuick
+import Orvo.Skin
 
 /// The box of a number field.
 Rectangle {

@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
+import Orvo.Skin
 
 /// The top tab bar. Its buttons are named "tab0", "tab1" and so on.
 Rectangle {

@@ -1,4 +1,5 @@
 import QtQuick
+import Orvo.Skin
 
 /// A white box in a border that stays the same with and without the focus.
 TextInputSkin {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Shapes
+import Orvo.Skin
 
 /// A flat arrow that points up.
 Shape {

@@ -1,4 +1,5 @@
 import QtQuick
+import Orvo.Skin
 
 /// A flat frame with an arrow outside its top or its bottom edge.
 Rectangle {

@@ -1,4 +1,5 @@
 import QtQuick
+import Orvo.Skin
 
 /// A box whose line takes the focus colour while the input has the focus.
 TextInputSkin {

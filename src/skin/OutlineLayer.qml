@@ -1,4 +1,5 @@
 import QtQuick
+import Orvo.Skin
 
 /// One outline of a skin.
 Rectangle {

@@ -1,4 +1,5 @@
 import QtQuick
+import Orvo.Skin
 
 /// The base of every text: never markup, whoever wrote it. A text too long for its width is cut
 /// short with an ellipsis; a number must not be, and sets `fontSizeMode: Text.HorizontalFit`.

@@ -1,4 +1,5 @@
 import QtQuick
+import Orvo.Skin
 
 MyTextInputSkin {
     metrics: Theme.signUpTextInput

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
+import Orvo.Skin
 
 /// A track whose thumb uncovers the label of the present state.
 Rectangle {

@@ -1,0 +1,49 @@
+#include "components/AlertMsg.h"
+
+#include "components/AlertStack.h"
+
+using namespace std::chrono_literals;
+
+namespace brellix {
+namespace {
+
+constexpr QLatin1StringView FAULT_PREFIX("com.brellix.QuarnException :");
+/// Longer than a pop-up takes to fade out.
+constexpr auto DISPOSAL_DELAY = 1s;
+
+} // namespace
+
+void AlertMsg::show(const QString &text, double seconds)
+{
+    auto *alert = new AlertMsg;
+    alert->disposeWhenClosed();
+    alert->showMsg(text, seconds);
+}
+
+void AlertMsg::showMsg(const QString &text, double seconds, bool modal)
+{
+    const qsizetype prefix = text.indexOf(FAULT_PREFIX);
+    m_message = prefix < 0 ? text : text.mid(prefix + FAULT_PREFIX.size());
+    m_isOpen = true;
+    m_isModal = modal;
+    AlertStack::getInstance().raise(*this);
+    if (seconds > 0) {
+        const std::chrono::milliseconds delay(qRound64(seconds * 1000));
+        Platform::clock().after(delay, this, [this] { close(); });
+    }
+}
+
+void AlertMsg::close()
+{
+    if (std::exchange(m_isOpen, false))
+        emit closed();
+}
+
+void AlertMsg::disposeWhenClosed()
+{
+    setParent(&AlertStack::getInstance());
+    connect(this, &AlertMsg::closed, this,
+            [this] { Platform::clock().after(DISPOSAL_DELAY, this, [this] { deleteLater(); }); });
+}
+
+} // namespace brellix
