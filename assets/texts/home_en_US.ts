@@ -53,6 +53,14 @@
 </context>
 <context>
   <name>rotation</name>
+  <message id="Loading"><source/><translation>Loading</translation></message>
+  <message id="Discharging"><source/><translation>Discharging</translation></message>
+  <message id="Ballast"><source/><translation>Ballast</translation></message>
+  <message id="Routing"><source/><translation>Routing</translation></message>
+  <message id="Bunkering"><source/><translation>Bunkering</translation></message>
+  <message id="Canal"><source/><translation>Canal</translation></message>
+  <message id="Repair"><source/><translation>Repair</translation></message>
+  <message id="Waiting"><source/><translation>Waiting</translation></message>
 </context>
 <context>
   <name>cargo</name>

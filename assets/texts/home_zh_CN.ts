@@ -53,6 +53,14 @@
 </context>
 <context>
   <name>rotation</name>
+  <message id="Loading"><source/><translation>装货</translation></message>
+  <message id="Discharging"><source/><translation>卸货</translation></message>
+  <message id="Ballast"><source/><translation>空放</translation></message>
+  <message id="Routing"><source/><translation>途经</translation></message>
+  <message id="Bunkering"><source/><translation>加油</translation></message>
+  <message id="Canal"><source/><translation>过运河</translation></message>
+  <message id="Repair"><source/><translation>修船</translation></message>
+  <message id="Waiting"><source/><translation>等待</translation></message>
 </context>
 <context>
   <name>cargo</name>

@@ -1,0 +1,135 @@
+#include "Figures.h"
+#include "dto/business/EstimateRecords.h"
+#include "dto/business/RouteRecords.h"
+#include "support/BlockingClient.h"
+#include "support/RealService.h"
+#include "tables/PortTable.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QJsonDocument>
+#include <QRandomGenerator>
+
+#include <future>
+
+using namespace std::chrono_literals;
+
+namespace brellix::bench {
+namespace {
+
+constexpr int CLIENT_COUNT = 32;
+constexpr auto DURATION = 20s;
+
+struct Tally
+{
+    int errors = 0;
+    std::vector<double> milliseconds;
+
+    void count(const std::function<bool()> &call)
+    {
+        milliseconds.push_back(millisecondsOf([&] { errors += !call(); }));
+    }
+};
+
+/// One user, who keeps calculating a voyage and saving it over the last.
+class Charterer
+{
+public:
+    Charterer(const test::RealService &service, const QList<server::Port> &ports, int number)
+        : m_client(service.baseUrl()), m_ports(ports), m_random(quint32(number))
+    {
+        const QString name = QString("user%1").arg(number);
+        const auto user = service.registerUser({.email = name + "@example.com", .nickname = name});
+        m_client.signIn(user.email, user.password);
+    }
+
+    Tally work(QDeadlineTimer deadline)
+    {
+        Tally tally;
+        while (!deadline.hasExpired()) {
+            tally.count([this] { return calculate(); });
+            tally.count([this] { return save(); });
+        }
+        tally.count([this] { return findsLastSave(); });
+        return tally;
+    }
+
+private:
+    QString anyPort() { return QString::number(m_ports[m_random.bounded(m_ports.size())].id); }
+
+    bool calculate()
+    {
+        const InParamATCalcDis4Mobile request{.PortStr = anyPort() + ',' + anyPort(),
+                                              .ExcRoutePoint =
+                                                  "-2,19665,53829,13567,25091,22445,61705"};
+        m_voyage = m_client.doBusiness(request).result.toString();
+        return QJsonDocument::fromJson(m_voyage.toUtf8())["success"].toBool();
+    }
+
+    bool save()
+    {
+        const InParamATEstiMod4Mobile request{.EstiID = m_estimateID, .EstiContent = m_voyage};
+        m_estimateID = m_client.doBusiness(request).result.toDouble();
+        return m_estimateID > 0;
+    }
+
+    bool findsLastSave() const
+    {
+        const auto rows = amf::items(m_client.doBusiness(InParamATVoyageEstiQry()).result);
+        return rows && rows->size() == 1 && amf::member(rows->first(), "estiContent") == m_voyage;
+    }
+
+    test::BlockingClient m_client;
+    const QList<server::Port> &m_ports;
+    QRandomGenerator m_random;
+    QString m_voyage;
+    double m_estimateID = 0;
+};
+
+Tally putUnderLoad(const test::RealService &service)
+{
+    const auto ports =
+        server::readPortTable(QCoreApplication::applicationDirPath() + "/service-data/ports.csv");
+    const QDeadlineTimer deadline(DURATION);
+    std::vector<std::future<Tally>> clients;
+    for (int number = 0; number < CLIENT_COUNT; ++number) {
+        clients.push_back(std::async(std::launch::async, [&, number] {
+            return Charterer(service, ports.rows, number).work(deadline);
+        }));
+    }
+    Tally total;
+    for (auto &client : clients) {
+        const Tally tally = client.get();
+        total.errors += tally.errors;
+        std::ranges::copy(tally.milliseconds, std::back_inserter(total.milliseconds));
+    }
+    return total;
+}
+
+int run()
+{
+    Figures figures;
+    std::optional<test::RealService> service;
+    figures.atMost("Service: ready on an empty folder", millisecondsOf([&] { service.emplace(); }),
+                   500, "ms");
+    const std::string process = std::to_string(service->processId());
+    figures.atMost("Service: resident when idle", residentMegabytes(process), 150, "MB");
+
+    const Tally load = putUnderLoad(*service);
+    figures.atMost("Service: errors in " + std::to_string(load.milliseconds.size())
+                       + " routes and saves, 32 clients for 20 s",
+                   load.errors, 0, "");
+    figures.atMost("Service: 95th percentile of those calls", percentile(load.milliseconds, 95),
+                   1000, "ms");
+    figures.atMost("Service: resident when idle again", residentMegabytes(process), 150, "MB");
+    return figures.exitCode();
+}
+
+} // namespace
+} // namespace brellix::bench
+
+int main(int argc, char *argv[])
+{
+    const QCoreApplication application(argc, argv);
+    return brellix::bench::run();
+}

@@ -1,0 +1,70 @@
+#include "Options.h"
+
+#include <QCommandLineParser>
+#include <QStandardPaths>
+
+using namespace std::chrono;
+
+namespace brellix::server {
+namespace {
+
+[[noreturn]] void reject(const QString &reason)
+{
+    qWarning("%s", qUtf8Printable(reason));
+    std::exit(EXIT_FAILURE);
+}
+
+int wholeNumber(const QCommandLineParser &parser, const QString &flag, int highest)
+{
+    bool isNumber = false;
+    const int value = parser.value(flag).toInt(&isNumber);
+    if (!isNumber || value < 0 || value > highest)
+        reject(QString("--%1 must be a whole number from 0 to %2").arg(flag).arg(highest));
+    return value;
+}
+
+QCommandLineOption flag(const QString &name, const QString &valueName, const QString &description,
+                        const QString &fallback)
+{
+    return {name, description + " Default: " + fallback, valueName, fallback};
+}
+
+QString inSeconds(milliseconds time)
+{
+    return QString::number(duration_cast<seconds>(time).count());
+}
+
+} // namespace
+
+Options Options::parse(const QStringList &arguments)
+{
+    const Sessions::Limits limits;
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Answers the calls of Orvo Distance. Its first line of output is its base URL.");
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOptions({
+        flag("host", "address", "The address to listen on.", "127.0.0.1"),
+        flag("port", "number", "The port to listen on; 0 takes a free one.", "8642"),
+        flag("data-dir", "folder", "Where accounts and estimates are kept.",
+             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)),
+        flag("session-idle", "seconds", "How long an unused session lasts.",
+             inSeconds(limits.idle)),
+        flag("sign-in-grace", "seconds",
+             "How soon after another a sign-in must come to leave that one valid.",
+             inSeconds(limits.signInGrace)),
+    });
+    parser.process(arguments);
+    if (!parser.positionalArguments().isEmpty())
+        reject("Unexpected argument " + parser.positionalArguments().first());
+
+    return {
+        .host = parser.value("host"),
+        .port = wholeNumber(parser, "port", 65535),
+        .dataDir = parser.value("data-dir"),
+        .sessionLimits = {.idle = seconds(wholeNumber(parser, "session-idle", INT_MAX)),
+                          .signInGrace = seconds(wholeNumber(parser, "sign-in-grace", INT_MAX))}};
+}
+
+} // namespace brellix::server

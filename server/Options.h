@@ -1,0 +1,21 @@
+#pragma once
+
+#include "accounts/Sessions.h"
+
+#include <QStringList>
+
+namespace brellix::server {
+
+/// What the command line says.
+struct Options
+{
+    QString host;
+    int port = 0;
+    QString dataDir;
+    Sessions::Limits sessionLimits;
+
+    /// Ends the program when it is asked for help or given a flag that makes no sense.
+    static Options parse(const QStringList &arguments);
+};
+
+} // namespace brellix::server

@@ -1,0 +1,96 @@
+#include "estimates/Estimates.h"
+
+namespace brellix::server {
+namespace {
+
+constexpr char UPDATE[] = R"(
+    UPDATE estimates
+    SET modified = ?, ship_id = ?, ship_name = ?, title = ?, description = ?, content = ?
+    WHERE owner = ? AND id = ? RETURNING id)";
+
+constexpr char INSERT[] = R"(
+    INSERT INTO estimates (modified, ship_id, ship_name, title, description, content, owner)
+    VALUES (?, ?, ?, ?, ?, ?, ?) RETURNING id)";
+
+// With instr, unlike LIKE, no character of the search text has a special meaning.
+constexpr char SELECT[] = R"(
+    SELECT id, title, description, content, ship_name, modified FROM estimates
+    WHERE owner = ? AND modified BETWEEN ? AND ? AND ? IN ('', ship_id)
+        AND instr(lower(title), lower(?)) > 0
+    ORDER BY modified DESC, id DESC)";
+enum Column { Id, Title, Description, Content, ShipName, Modified };
+
+qint64 millisecondsOr(const QDateTime &time, qint64 fallback)
+{
+    return time.isValid() ? time.toMSecsSinceEpoch() : fallback;
+}
+
+QVariantMap toItem(const Row &row)
+{
+    return {
+        {"estiID", row[Id].toDouble()},
+        {"estiTitle", row[Title].toString()},
+        {"estiDesc", row[Description].toString()},
+        {"estiContent", row[Content].toString()},
+        {"shipName", row[ShipName].toString()},
+        {"lastModifyTime", QDateTime::fromMSecsSinceEpoch(row[Modified].toLongLong(), Qt::UTC)}};
+}
+
+} // namespace
+
+Answer Estimates::save(const InParamATEstiMod4Mobile &request, AccountId caller)
+{
+    if (caller == GUEST)
+        return Refusal{"The guest account cannot save estimates"};
+    if (request.EstiContent.value_or("").isEmpty())
+        return Refusal{"The estimate has no content"};
+
+    const QString shipID = request.ShipID.value_or("");
+    const QVariantList values{QDateTime::currentMSecsSinceEpoch(),
+                              shipID,
+                              m_fleet.nameOf(shipID),
+                              request.EstiTitle.value_or(""),
+                              request.EstiDesc.value_or(""),
+                              *request.EstiContent,
+                              caller};
+    Rows saved;
+    const bool isStored = m_database.transact([&](Transaction &transaction) {
+        saved = transaction.run(UPDATE, values + QVariantList{request.EstiID});
+        if (saved.isEmpty())
+            saved = transaction.run(INSERT, values);
+    });
+    if (!isStored)
+        return STORAGE_FAILED;
+    return saved.first().first().toDouble();
+}
+
+Answer Estimates::list(const InParamATVoyageEstiQry &request, AccountId caller)
+{
+    const auto rows =
+        m_database.run(SELECT, {caller, millisecondsOr(request.EstiBeginDate, 0),
+                                millisecondsOr(request.EstiEndDate, LLONG_MAX),
+                                request.ShipID.value_or(""), request.EstiTitle.value_or("")});
+    if (!rows)
+        return STORAGE_FAILED;
+    amf::Collection estimates;
+    for (const Row &row : *rows)
+        estimates.items.append(toItem(row));
+    return estimates;
+}
+
+Answer Estimates::remove(const InParamATVoyageEstiDel &request, AccountId caller)
+{
+    bool remains = false;
+    const bool isStored = m_database.transact([&](Transaction &transaction) {
+        const double id = request.EstiID;
+        transaction.run("DELETE FROM estimates WHERE id = ? AND owner = ?", {id, caller});
+        remains = !transaction.run("SELECT 1 FROM estimates WHERE id = ?", {id}).isEmpty();
+    });
+    if (!isStored)
+        return STORAGE_FAILED;
+    if (remains)
+        return Refusal{"The estimate belongs to another account"};
+    return true;
+}
+
+} // namespace brellix::server

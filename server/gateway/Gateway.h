@@ -1,0 +1,56 @@
+#pragma once
+
+#include "amf/Messages.h"
+#include "amf/RecordValue.h"
+#include "gateway/Answer.h"
+
+#include <functional>
+#include <map>
+
+namespace brellix::server {
+
+/// Leads each remote call to its operation, with arguments of the right types. Once the operations
+/// are added, any number of threads may call at once.
+class Gateway
+{
+public:
+    enum Parameter { Text, Number, Object };
+    using Operation = std::function<Answer(const QVariantList &arguments)>;
+
+    /// `service` is a destination, or a source for the services that share the destination
+    /// "amfphp".
+    void add(const QString &service, const QString &name, QList<Parameter> parameters,
+             Operation operation);
+
+    /// Adds what "doBusiness" does with a request of this type.
+    template <Record Request>
+    void addBusiness(const QString &service,
+                     std::function<Answer(const Request &, const QString &token)> operation)
+    {
+        add(service, businessName(amf::recordName<Request>()), {Object, Text},
+            [operation](const QVariantList &arguments) -> Answer {
+                const auto request = amf::fromValue<Request>(arguments[0]);
+                if (!request)
+                    return Refusal{"A field of the request has the wrong type"};
+                return operation(*request, arguments[1].toString());
+            });
+    }
+
+    /// The body of the HTTP response to this body of a request. Nothing when that is not AMF.
+    std::optional<QByteArray> respond(QByteArrayView body) const;
+
+private:
+    struct Entry
+    {
+        QList<Parameter> parameters;
+        Operation operation;
+    };
+
+    static QString businessName(const QString &recordName);
+    static QString operationName(const amf::Request &request);
+    Answer call(const amf::Request &request) const;
+
+    std::map<std::pair<QString, QString>, Entry> m_operations;
+};
+
+} // namespace brellix::server

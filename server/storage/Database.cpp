@@ -1,0 +1,118 @@
+#include "storage/Database.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace brellix::server {
+namespace {
+
+// Times are milliseconds since 1970. AUTOINCREMENT keeps the id of a deleted row from coming back.
+constexpr const char *setup[] = {
+    "PRAGMA journal_mode = WAL",
+    "PRAGMA synchronous = FULL",
+    "PRAGMA foreign_keys = ON",
+    R"(CREATE TABLE IF NOT EXISTS accounts (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        email TEXT NOT NULL UNIQUE,
+        nickname TEXT NOT NULL UNIQUE COLLATE NOCASE,
+        company TEXT NOT NULL,
+        password_hash TEXT NOT NULL,
+        locale TEXT NOT NULL DEFAULT 'en_US'))",
+    R"(CREATE TABLE IF NOT EXISTS estimates (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        owner INTEGER NOT NULL REFERENCES accounts,
+        modified INTEGER NOT NULL,
+        ship_id TEXT NOT NULL,
+        ship_name TEXT NOT NULL,
+        title TEXT NOT NULL,
+        description TEXT NOT NULL,
+        content TEXT NOT NULL))",
+    "CREATE INDEX IF NOT EXISTS estimates_by_owner ON estimates (owner, modified)",
+    R"(CREATE TABLE IF NOT EXISTS feedback (
+        id INTEGER PRIMARY KEY,
+        sender INTEGER NOT NULL REFERENCES accounts,
+        received INTEGER NOT NULL,
+        content TEXT NOT NULL))",
+    R"(CREATE TABLE IF NOT EXISTS ports (
+        id INTEGER PRIMARY KEY,
+        name TEXT NOT NULL,
+        country TEXT NOT NULL,
+        lat REAL NOT NULL,
+        lon REAL NOT NULL,
+        modified INTEGER NOT NULL,
+        is_deleted INTEGER NOT NULL))",
+    R"(CREATE TABLE IF NOT EXISTS advert_showings (
+        viewer INTEGER NOT NULL REFERENCES accounts,
+        advert INTEGER NOT NULL,
+        last_shown INTEGER NOT NULL,
+        PRIMARY KEY (viewer, advert)))",
+};
+
+QSqlError prepare(QSqlDatabase &connection)
+{
+    if (!connection.open())
+        return connection.lastError();
+    QSqlQuery query(connection);
+    for (const char *statement : setup) {
+        if (!query.exec(statement))
+            return query.lastError();
+    }
+    return {};
+}
+
+} // namespace
+
+Database::Database()
+{
+    m_threadContext.moveToThread(&m_thread);
+    m_thread.start();
+}
+
+Database::~Database()
+{
+    onOwnThread([this] {
+        const QString name = std::exchange(m_connection, {}).connectionName();
+        QSqlDatabase::removeDatabase(name);
+        return true;
+    });
+    m_thread.quit();
+    m_thread.wait();
+}
+
+bool Database::open(const QString &file)
+{
+    return onOwnThread([&] {
+        m_connection = QSqlDatabase::addDatabase("QSQLITE", file);
+        m_connection.setDatabaseName(file);
+        const QSqlError error = prepare(m_connection);
+        if (error.isValid())
+            qWarning("%s: %s", qUtf8Printable(file), qUtf8Printable(error.text()));
+        return !error.isValid();
+    });
+}
+
+bool Database::transact(const std::function<void(Transaction &)> &work)
+{
+    return onOwnThread([&] {
+        Transaction transaction(m_connection);
+        work(transaction);
+        return transaction.finish();
+    });
+}
+
+std::optional<Rows> Database::run(const QString &sql, const QVariantList &values)
+{
+    Rows rows;
+    if (!transact([&](Transaction &transaction) { rows = transaction.run(sql, values); }))
+        return std::nullopt;
+    return rows;
+}
+
+bool Database::onOwnThread(const std::function<bool()> &work)
+{
+    bool result = false;
+    QMetaObject::invokeMethod(&m_threadContext, work, Qt::BlockingQueuedConnection, &result);
+    return result;
+}
+
+} // namespace brellix::server

@@ -1,0 +1,125 @@
+#include "dto/business/AccountRecords.h"
+#include "support/BlockingClient.h"
+#include "support/RealService.h"
+
+#include <QTcpSocket>
+#include <QUrl>
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+using testing::HasSubstr;
+
+namespace brellix::test {
+namespace {
+
+constexpr char BROKER[] = "/messagebroker/amf";
+constexpr size_t MEGABYTE = 1024 * 1024;
+
+struct GatewayTest : testing::Test
+{
+    // The client would otherwise die of writing to a connection that the service has closed.
+    GatewayTest() { signal(SIGPIPE, SIG_IGN); }
+
+    /// Whatever a test did to the service, it still answers and then ends in good order.
+    void TearDown() override
+    {
+        EXPECT_EQ(client.doBusiness(InParamOPUserEmailCheck()).result, 0);
+        EXPECT_TRUE(service.stop());
+    }
+
+    static int statusOf(const httplib::Result &result) { return result ? result->status : 0; }
+
+    int post(const std::string &body, const char *type = amf::CONTENT_TYPE)
+    {
+        return statusOf(http.Post(BROKER, body, type));
+    }
+
+    RealService service;
+    BlockingClient client{service.baseUrl()};
+    httplib::Client http{service.baseUrl().toStdString()};
+    const std::string ping = amf::writeRequest({.responseId = "/1", .isPing = true}).toStdString();
+};
+
+TEST_F(GatewayTest, RefusesCallsThatItDoesNotKnowOrThatHaveWrongTypes)
+{
+    const auto check = [](const QVariant &email) -> QVariant {
+        return amf::TypedObject{"any.prefix.InParamOPUserEmailCheck", {{"Email", email}}};
+    };
+    const struct
+    {
+        const char *destination;
+        const char *operation;
+        QVariantList arguments;
+        const char *fault;
+    } cases[] = {
+        {"globalservice", "deleteAll", {}, "Unknown operation deleteAll"},
+        {"nowhere", "mobileDemoLogin", {"os"}, "Unknown operation"},
+        {"pelux-atservice", "doBusiness", {check("a"), ""}, "Unknown operation"},
+        {"pelux-opservice", "doBusiness", {}, "Unknown operation"},
+        {"pelux-opservice", "doBusiness", {check("a")}, "Wrong arguments"},
+        {"pelux-opservice", "doBusiness", {check("a"), 7}, "Wrong arguments"},
+        {"pelux-opservice", "doBusiness", {check(true), ""}, "wrong type"},
+        {"globalservice", "mobileLogin", {"a", QVariantMap(), "os"}, "Wrong arguments"},
+        {"globalservice", "qryBunkerPrice", {"soon"}, "Wrong arguments"},
+    };
+    for (const auto &[destination, operation, arguments, fault] : cases) {
+        const amf::Reply reply = client.call(destination, operation, arguments);
+        EXPECT_THAT(reply.faultText.value_or("").toStdString(), HasSubstr(fault)) << operation;
+    }
+}
+
+TEST_F(GatewayTest, RefusesBodiesThatAreNotAmf)
+{
+    EXPECT_EQ(post(ping), 200);
+    EXPECT_EQ(post(ping, "multipart/form-data; boundary=x"), 415);
+    EXPECT_EQ(post("{\"json\": true}"), 400);
+    for (size_t size = 0; size < ping.size(); size += 7)
+        EXPECT_EQ(post(ping.substr(0, size)), 400) << size;
+}
+
+TEST_F(GatewayTest, RefusesABodyOverSixteenMegabytesHoweverItComes)
+{
+    EXPECT_EQ(client.doBusiness(InParamOPUserEmailCheck{QString(15 * MEGABYTE, 'a')}).result, 0);
+
+    const std::string huge = ping + std::string(16 * MEGABYTE, 0);
+    EXPECT_EQ(post(huge), 413);
+    http.set_compress(true);
+    EXPECT_EQ(post(huge), 413);
+}
+
+TEST_F(GatewayTest, ServesTheFourPagesAndNothingElse)
+{
+    for (const char *path : {"/pages/help.html", "/pages/forgot_passwd.jsp", "/TermsOfServices.htm",
+                             "/pages/download_quobel_distance.html"}) {
+        const auto page = http.Get(path);
+        ASSERT_EQ(statusOf(page), 200) << path;
+        EXPECT_THAT(page->body, HasSubstr("<html lang=\"en\">"));
+        EXPECT_THAT(page->body, HasSubstr("<section lang=\"zh-CN\">"));
+    }
+    EXPECT_THAT(http.Get("/pages/help.html?locale=zh_CN")->body,
+                HasSubstr("<html lang=\"zh-CN\">"));
+
+    for (const char *path : {"/", "/service.db", "/pages/frame.html", "/pages/../../etc/passwd",
+                             "/pages/%2e%2e/service.db", BROKER})
+        EXPECT_EQ(statusOf(http.Get(path)), 404) << path;
+}
+
+TEST_F(GatewayTest, AStalledClientHoldsUpNeitherOthersNorAStop)
+{
+    QTcpSocket stalled;
+    stalled.connectToHost("127.0.0.1", quint16(QUrl(service.baseUrl()).port()));
+    stalled.write("POST /messagebroker/amf HTTP/1.1\r\nContent-Le");
+    ASSERT_TRUE(stalled.waitForBytesWritten());
+    EXPECT_EQ(post(ping), 200);
+    EXPECT_TRUE(service.stop());
+    service.restart();
+}
+
+TEST_F(GatewayTest, ASecondServiceCannotTakeThePort)
+{
+    const QStringList samePort{"--port", QString::number(QUrl(service.baseUrl()).port())};
+    EXPECT_ANY_THROW(RealService{samePort});
+}
+
+} // namespace
+} // namespace brellix::test

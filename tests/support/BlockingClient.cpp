@@ -1,0 +1,35 @@
+#include "support/BlockingClient.h"
+
+#include <QJsonDocument>
+#include <httplib.h>
+
+using namespace std::chrono_literals;
+
+namespace brellix::test {
+
+amf::Reply BlockingClient::call(const QString &destination, const QString &operation,
+                                const QVariantList &arguments) const
+{
+    const QByteArray body = amf::writeRequest({.responseId = "/1",
+                                               .destination = destination,
+                                               .operation = operation,
+                                               .arguments = arguments});
+    httplib::Client http(m_baseUrl.toStdString());
+    http.set_read_timeout(60s);
+    http.set_tcp_nodelay(true);
+    const auto response = http.Post("/messagebroker/amf", body.toStdString(), amf::CONTENT_TYPE);
+    if (!response)
+        return {.faultText = QString::fromStdString(to_string(response.error()))};
+    const amf::Reply unreadable{.faultText = QString("HTTP status %1").arg(response->status)};
+    return amf::readReply(response->body).value_or(unreadable);
+}
+
+bool BlockingClient::signIn(const QString &email, const QString &password)
+{
+    const auto parse = [](const QString &json) { return QJsonDocument::fromJson(json.toUtf8()); };
+    const amf::Reply reply = call("globalservice", "mobileLogin", {email, password, "Test"});
+    token = parse(parse(reply.result.toString())["data"]["msg"].toString())["uuid"].toString();
+    return !token.isEmpty();
+}
+
+} // namespace brellix::test
