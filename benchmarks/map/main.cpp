@@ -59,7 +59,7 @@ std::vector<double> frameTimes(MapModel &map, const Polyline &line, test::MapWin
         times.push_back(millisecondsOf([&] {
             map.camera().move(map.screenPosition(point), {240, 400},
                               zoom - map.camera().viewport().zoom);
-            window.grabWindow();
+            window.picture();
             test::handleEvents();
         }));
     }

@@ -7,6 +7,8 @@
 namespace brellix {
 namespace {
 
+constexpr double labelMargin = 4;
+
 QRectF boxAround(QPointF middle, QSizeF size)
 {
     return {middle - QPointF(size.width(), size.height()) / 2, size};
@@ -77,7 +79,7 @@ const Marker *GraphicsLayer::markerAt(QPointF position, const Viewport &viewport
 void GraphicsLayer::prepare(const Viewport &viewport)
 {
     m_frame.clear();
-    LabelPlacer placer(viewport.uncovered());
+    LabelPlacer placer(viewport.uncovered() - (QMarginsF() + labelMargin * viewport.scale));
 
     for (const Marker &marker : m_markers) {
         if (!marker.isVisible())

@@ -5,9 +5,6 @@
 namespace brellix {
 namespace {
 
-// Letters that are cut off are lost altogether, while those over a marker can still be read.
-constexpr double cutOffWeight = 10;
-
 double areaOf(const QRectF &box)
 {
     return box.width() * box.height();
@@ -36,16 +33,18 @@ void LabelPlacer::avoidMarker(const QRectF &box)
 
 std::optional<QRectF> LabelPlacer::place(QPointF point, QSizeF size, double offset)
 {
+    // A label leaves the view together with its point.
+    const bool mustBeInside = m_area.contains(point) && size.width() < m_area.width();
     QList<QRectF> boxes = candidates(point, size, offset);
-    boxes.removeIf([&](const QRectF &box) { return overlap(lettersOf(box), m_labels) > 0; });
+    boxes.removeIf([&](const QRectF &box) {
+        return (mustBeInside && !m_area.contains(lettersOf(box)))
+               || overlap(lettersOf(box), m_labels) > 0;
+    });
     if (boxes.isEmpty())
         return std::nullopt;
 
-    const QRectF best = std::ranges::min(boxes, {}, [&](const QRectF &box) {
-        // A label leaves the view together with its point.
-        const double cutOff = m_area.contains(point) ? areaOf(box) - areaOf(box & m_area) : 0;
-        return qRound(cutOffWeight * cutOff + overlap(lettersOf(box), m_markers));
-    });
+    const QRectF best = std::ranges::min(
+        boxes, {}, [&](const QRectF &box) { return qRound(overlap(lettersOf(box), m_markers)); });
     m_labels.append(lettersOf(best));
     return best;
 }

@@ -18,7 +18,7 @@ public:
     void avoidMarker(const QRectF &box);
 
     /// The box of a label whose middle would best stand `offset` above the point. None where it
-    /// could only stand across other labels: it then shows once the user zooms in.
+    /// would be cut off or cross another label: it then shows once the user zooms in.
     std::optional<QRectF> place(QPointF point, QSizeF size, double offset);
 
 private:

@@ -65,7 +65,11 @@ void MapGestures::handle(const QPointerEvent &event)
 void MapGestures::turnWheel(const QWheelEvent &event)
 {
     const double notches = event.angleDelta().y() / double(QWheelEvent::DefaultDeltasPerStep);
-    glide(event.position(), notches * stepsPerNotch);
+    // A touchpad sends many small turns, which are smooth as they are.
+    if (std::abs(notches) < 1)
+        m_map.camera().move(event.position(), event.position(), notches * stepsPerNotch);
+    else
+        glide(event.position(), notches * stepsPerNotch);
 }
 
 void MapGestures::follow(const Fingers &fingers)

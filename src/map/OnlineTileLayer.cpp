@@ -17,7 +17,7 @@ bool fitsTheGrid(const ZoomLevel &level)
 void OnlineTileLayer::setUrl(const QString &url)
 {
     if (std::exchange(m_url, url) != url)
-        reset();
+        reload();
 }
 
 QUrl OnlineTileLayer::descriptionUrl() const

@@ -115,15 +115,10 @@ void TiledLayer::setReachable(bool reachable)
         retryLater();
 }
 
-void TiledLayer::reset()
-{
-    m_description = {};
-    reload();
-}
-
 void TiledLayer::reload()
 {
     m_cache.reset();
+    m_description = {};
     m_retryDue = false;
     emit changed();
     if (!m_started || !isVisible())

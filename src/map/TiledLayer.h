@@ -27,7 +27,7 @@ public:
     explicit TiledLayer(QString id);
 
     Status status() const { return m_status; }
-    /// Empty until the layer has loaded.
+    /// Empty until the layer has loaded, and while it is hidden.
     const ZoomLevels &levels() const { return m_description.levels; }
     const QString &attribution() const { return m_description.attribution; }
     /// True while the layer, or a tile that the last frame wanted, is on its way.
@@ -62,10 +62,9 @@ protected:
     /// Tells whether the source answered a request for a tile.
     void setReachable(bool reachable);
     /// Forgets the source's levels and tiles, and loads again if the layer is shown.
-    void reset();
+    void reload();
 
 private:
-    void reload();
     void setStatus(Status status);
     void retryLater();
     int gridZoom(const Viewport &viewport) const;

@@ -21,17 +21,19 @@ protected:
     }
 
     const Viewport &viewport() const { return map.camera().viewport(); }
-    bool reachesZoom(double zoom) const
+    double settledZoom()
     {
-        return waitUntil([&] { return std::abs(viewport().zoom - zoom) < 1e-9; });
+        window.settle();
+        return viewport().zoom;
     }
 
-    auto touch() { return QTest::touchEvent(&window, screen.get()); }
+    auto touch() { return QTest::touchEvent(screen, device.get()); }
 
     TestPlatform platform;
     MapModel map;
     MapWindow window{map};
-    const std::unique_ptr<QPointingDevice> screen{QTest::createTouchDevice()};
+    QWindow *const screen = &window.window();
+    const std::unique_ptr<QPointingDevice> device{QTest::createTouchDevice()};
     QList<QPointF> taps;
 };
 
@@ -40,12 +42,12 @@ TEST_F(Gestures, ADragCarriesTheMapAndTheInfoWindowAlongAndIsNoTap)
     map.showInfoWindow(singapore);
     const QPointF before = map.screenPosition(singapore);
 
-    QTest::mousePress(&window, Qt::LeftButton, {}, {100, 300});
-    QTest::mouseMove(&window, {104, 302});
-    QTest::mouseMove(&window, {160, 340});
-    QTest::mouseRelease(&window, Qt::LeftButton, {}, {180, 350});
+    QTest::mousePress(screen, Qt::LeftButton, {}, {100, 300});
+    QTest::mouseMove(screen, {104, 302});
+    QTest::mouseMove(screen, {160, 340});
+    QTest::mouseRelease(screen, Qt::LeftButton, {}, {180, 350});
 
-    EXPECT_THAT(window.view().property("infoWindowPosition").toPointF(),
+    EXPECT_THAT(window.property("map", "infoWindowPosition").toPointF(),
                 IsAt(before + QPointF(80, 50)));
     EXPECT_THAT(taps, IsEmpty());
 }
@@ -54,9 +56,9 @@ TEST_F(Gestures, AnUnsteadyClickOrTouchIsOneTapAndMovesNothing)
 {
     const Viewport before = viewport();
 
-    QTest::mousePress(&window, Qt::LeftButton, {}, {100, 300});
-    QTest::mouseMove(&window, {103, 302});
-    QTest::mouseRelease(&window, Qt::LeftButton, {}, {103, 302});
+    QTest::mousePress(screen, Qt::LeftButton, {}, {100, 300});
+    QTest::mouseMove(screen, {103, 302});
+    QTest::mouseRelease(screen, Qt::LeftButton, {}, {103, 302});
     touch().press(0, {300, 500});
     touch().release(0, {302, 500});
 
@@ -71,13 +73,13 @@ TEST_F(Gestures, WheelAndDoubleTapZoomAboutThePointer)
 
     // The second turn comes while the first is still gliding.
     for (int turn = 0; turn < 2; ++turn) {
-        QWheelEvent wheel(pointer, window.mapToGlobal(pointer), {}, {0, -120}, {}, {},
+        QWheelEvent wheel(pointer, screen->mapToGlobal(pointer), {}, {0, -120}, {}, {},
                           Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(&window, &wheel);
+        QCoreApplication::sendEvent(screen, &wheel);
     }
-    ASSERT_TRUE(reachesZoom(3));
-    QTest::mouseDClick(&window, Qt::LeftButton, {}, pointer);
-    ASSERT_TRUE(reachesZoom(4));
+    EXPECT_NEAR(settledZoom(), 3, 1e-9);
+    QTest::mouseDClick(screen, Qt::LeftButton, {}, pointer);
+    EXPECT_NEAR(settledZoom(), 4, 1e-9);
 
     EXPECT_THAT(map.screenPosition(under), IsAt(pointer));
     EXPECT_EQ(taps.size(), 1);
@@ -91,7 +93,7 @@ TEST_F(Gestures, APinchKeepsTheMapUnderBothFingersAndTheLastOneDragsOn)
     touch().press(0, {200, 400});
     touch().move(0, {200, 400}).press(1, {280, 400});
     touch().move(0, {100, 450}).move(1, {420, 450});
-    ASSERT_TRUE(reachesZoom(6));
+    EXPECT_NEAR(settledZoom(), 6, 1e-9);
     EXPECT_THAT(map.screenPosition(first), IsAt(QPointF(100, 450)));
     EXPECT_THAT(map.screenPosition(second), IsAt(QPointF(420, 450)));
 
@@ -108,10 +110,10 @@ TEST_F(Gestures, AMarkerShowsItsTooltipUnderTheMouseUnlessItIsHidden)
         singapore, {{.size = 22, .colour = Qt::blue}}, "Singapore,SG");
     const QPoint position = map.screenPosition(singapore).toPoint();
 
-    QTest::mouseMove(&window, position);
+    QTest::mouseMove(screen, position);
     EXPECT_EQ(window.note("mapTooltip"), "Singapore,SG");
     marker.setVisible(false);
-    QTest::mouseMove(&window, position + QPoint(1, 0));
+    QTest::mouseMove(screen, position + QPoint(1, 0));
     EXPECT_EQ(window.note("mapTooltip"), "");
 }
 

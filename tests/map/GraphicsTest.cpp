@@ -16,7 +16,7 @@ MarkerSymbols disc(QColor colour)
 class Graphics : public testing::Test
 {
 protected:
-    QColor colourAt(QPointF position) { return window.grabWindow().pixelColor(position.toPoint()); }
+    QColor colourAt(QPointF position) { return window.picture().pixelColor(position.toPoint()); }
     QColor colourAt(MapPoint point) { return colourAt(map.screenPosition(point)); }
 
     TestPlatform platform;

@@ -2,8 +2,6 @@
 
 #include "support/Wait.h"
 
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQmlExtensionPlugin>
 #include <gtest/gtest.h>
 
@@ -11,37 +9,25 @@ Q_IMPORT_QML_PLUGIN(Orvo_MapPlugin)
 
 namespace brellix::test {
 
-MapWindow::MapWindow(MapModel &map, QSize size)
+MapWindow::MapWindow(MapModel &map, QSize size) : m_map(map)
 {
-    engine()->addImportPath(":/qml");
-    setResizeMode(SizeRootObjectToView);
-    resize(size);
-    auto *component = new QQmlComponent(engine(), this);
-    component->setData("import Orvo.Map\nMapView {}", QUrl("qrc:/Test.qml"));
-    EXPECT_TRUE(component->isReady()) << component->errorString().toStdString();
-    setContent({}, component,
-               component->createWithInitialProperties({{"map", QVariant::fromValue(&map)}}));
-    show();
-    EXPECT_TRUE(waitUntil([&] { return isExposed() && map.isLoaded(); }));
+    load("import Orvo.Map; MapView { objectName: 'map' }", {{"map", QVariant::fromValue(&map)}});
+    window().resize(size);
+    find("map")->setSize(size);
+    settle();
 }
 
-QString MapWindow::note(const QString &name) const
+QImage MapWindow::settledPicture() const
 {
-    const auto *item = view().findChild<QQuickItem *>(name);
-    return item->isVisible() ? item->property("text").toString() : QString();
-}
-
-QImage MapWindow::settledPicture()
-{
-    QImage picture;
+    QImage frame;
     // Only a frame tells which tiles are wanted.
     EXPECT_TRUE(waitUntil([&] {
-        if (view().map()->isLoadingTiles())
+        if (m_map.isLoadingTiles())
             return false;
-        picture = grabWindow();
-        return !view().map()->isLoadingTiles();
+        frame = picture();
+        return !m_map.isLoadingTiles();
     }));
-    return picture;
+    return frame;
 }
 
 } // namespace brellix::test

@@ -1,22 +1,25 @@
 #pragma once
 
-#include "map/MapCanvas.h"
-
-#include <QQuickView>
+#include "map/MapModel.h"
+#include "support/TestWindow.h"
 
 namespace brellix::test {
 
-/// A real window that a MapView fills.
-class MapWindow : public QQuickView
+/// A window that a MapView named "map" fills.
+class MapWindow : public TestWindow
 {
 public:
     explicit MapWindow(MapModel &map, QSize size = {480, 800});
 
-    MapCanvas &view() const { return *static_cast<MapCanvas *>(rootObject()); }
     /// The text of the note with this object name; empty while it is not shown.
-    QString note(const QString &name) const;
+    QString note(const QString &name) { return texts(name).value(0); }
+    /// The next frame, with the tiles that are at hand.
+    QImage picture() const { return window().grabWindow(); }
     /// The picture once every tile in view has arrived or failed.
-    QImage settledPicture();
+    QImage settledPicture() const;
+
+private:
+    const MapModel &m_map;
 };
 
 } // namespace brellix::test

@@ -84,7 +84,7 @@ TEST_F(WebTiles, AParentShowsUntilItsTileArrivesAndForGoodIfThatIsMissingOrDamag
     auto &layer = addService(server.root() + "/ocean");
     window.settledPicture();
     zoomBy(1);
-    EXPECT_EQ(window.grabWindow().pixelColor(position()), TileServer::colourOf(tileAtZoom4));
+    EXPECT_EQ(window.picture().pixelColor(position()), TileServer::colourOf(tileAtZoom4));
     EXPECT_EQ(settledColour(), TileServer::colourOf(tileAtZoom5));
 
     for (const auto answer : {TileServer::Answer::Missing, TileServer::Answer::Damaged}) {
