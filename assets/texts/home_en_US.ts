@@ -61,12 +61,17 @@
   <message id="Canal"><source/><translation>Canal</translation></message>
   <message id="Repair"><source/><translation>Repair</translation></message>
   <message id="Waiting"><source/><translation>Waiting</translation></message>
+  <message id="sectionBack"><source/><translation>Back</translation></message>
+  <message id="sectionNext"><source/><translation>Next</translation></message>
+  <message id="portTitle"><source/><translation>Port rotation</translation></message>
 </context>
 <context>
   <name>cargo</name>
+  <message id="cargoTitle"><source/><translation>Cargo</translation></message>
 </context>
 <context>
   <name>bunker</name>
+  <message id="bunkerTitle"><source/><translation>Bunkers and costs</translation></message>
 </context>
 <context>
   <name>report</name>
@@ -93,6 +98,7 @@
   <message id="eBunkerConsumption"><source/><translation>Bunker consumption</translation></message>
   <message id="eFODO"><source/><translation>FO / DO</translation></message>
   <message id="eMT"><source/><translation> MT</translation></message>
+  <message id="reportTitle"><source/><translation>Result</translation></message>
 </context>
 <context>
   <name>history</name>

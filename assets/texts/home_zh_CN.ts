@@ -61,12 +61,17 @@
   <message id="Canal"><source/><translation>过运河</translation></message>
   <message id="Repair"><source/><translation>修船</translation></message>
   <message id="Waiting"><source/><translation>等待</translation></message>
+  <message id="sectionBack"><source/><translation>上一步</translation></message>
+  <message id="sectionNext"><source/><translation>下一步</translation></message>
+  <message id="portTitle"><source/><translation>港序</translation></message>
 </context>
 <context>
   <name>cargo</name>
+  <message id="cargoTitle"><source/><translation>货物</translation></message>
 </context>
 <context>
   <name>bunker</name>
+  <message id="bunkerTitle"><source/><translation>燃油与费用</translation></message>
 </context>
 <context>
   <name>report</name>
@@ -93,6 +98,7 @@
   <message id="eBunkerConsumption"><source/><translation>燃油消耗</translation></message>
   <message id="eFODO"><source/><translation>重油 / 轻油</translation></message>
   <message id="eMT"><source/><translation>吨</translation></message>
+  <message id="reportTitle"><source/><translation>估算结果</translation></message>
 </context>
 <context>
   <name>history</name>

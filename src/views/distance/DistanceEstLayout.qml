@@ -5,4 +5,9 @@ Item {
     id: root
 
     required property DistanceEstView view
+
+    SectionStack {
+        anchors.fill: parent
+        host: root.view.sections
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "views/View.h"
+#include "views/distance/SectionHost.h"
 
 namespace brellix {
 
@@ -12,6 +13,7 @@ class DistanceEstView : public View
     QML_ELEMENT
     QML_UNCREATABLE("The navigator creates the screens.")
     Q_PROPERTY(DistanceViewState currentState READ currentState NOTIFY currentStateChanged)
+    Q_PROPERTY(brellix::SectionHost *sections MEMBER sections CONSTANT)
 
 public:
     enum class DistanceViewState { Default, Route, Bug, PortRotation, Cargo, Bunker, Report };
@@ -24,16 +26,20 @@ public:
 
     // Each brings the map or one section up to date with the working state.
     void updateView();
-    void updatePortSection();
-    void updateCargoSection();
-    void updateBunkerSection();
-    void updateReportSection();
+    void updatePortSection() { sections->updateShown(); }
+    void updateCargoSection() { sections->updateShown(); }
+    void updateBunkerSection() { sections->updateShown(); }
+    void updateReportSection() { sections->updateShown(); }
+
+    void aboutToLeave() override { sections->aboutToLeave(); }
+
+    SectionHost *const sections = new SectionHost(this);
 
 signals:
     void currentStateChanged();
 
 private:
-    void activated() override { updateView(); }
+    void activated() override;
 
     DistanceViewState m_currentState = DistanceViewState::Default;
 };

@@ -1,0 +1,74 @@
+#include "views/distance/SectionHost.h"
+
+#include "session/GClient.h"
+#include "views/distance/PortSection.h"
+#include "views/estimation/BunkerSection.h"
+#include "views/estimation/CargoSection.h"
+#include "views/estimation/ReportSection.h"
+#include "voyage/DataUtils.h"
+
+namespace brellix {
+namespace {
+
+template <typename T>
+Section *create(QObject *parent)
+{
+    return new T(parent);
+}
+
+const QMap<Tab, Section *(*)(QObject *)> makers{
+    {Tab::PortRotation, create<PortSection>},
+    {Tab::Cargo, create<CargoSection>},
+    {Tab::Bunker, create<BunkerSection>},
+    {Tab::Report, create<ReportSection>},
+};
+
+} // namespace
+
+SectionHost::SectionHost(QObject *parent) : QObject(parent)
+{
+    // Whoever caused the change has not finished with the working state yet.
+    const auto updateSoon = [this] {
+        Platform::clock().nextFrame(this, [this] { updateShown(); });
+    };
+    connect(&DataUtils::getInstance(), &DataUtils::needReDrawChanged, this, updateSoon);
+    connect(&GClient::getInstance(), &GClient::localeChanged, this, updateSoon);
+}
+
+int SectionHost::count()
+{
+    return int(makers.size());
+}
+
+QVariantList SectionHost::created() const
+{
+    QVariantList sections;
+    for (const Tab tab : makers.keys())
+        sections.append(QVariant::fromValue(m_sections.value(tab)));
+    return sections;
+}
+
+void SectionHost::show(Tab tab)
+{
+    if (makers.contains(tab) && !m_sections.contains(tab)) {
+        m_sections.insert(tab, makers[tab](this));
+        emit createdChanged();
+    }
+    Section *section = m_sections.value(tab);
+    if (std::exchange(m_shown, section) != section)
+        emit shownChanged();
+}
+
+void SectionHost::updateShown()
+{
+    if (m_shown)
+        m_shown->updateView();
+}
+
+void SectionHost::aboutToLeave()
+{
+    if (m_shown)
+        m_shown->aboutToLeave();
+}
+
+} // namespace brellix
