@@ -14,7 +14,7 @@ Rectangle {
     color: Theme.field
     radius: Theme.orvoTextInput.cornerRadius
     border.color: area.activeFocus ? Theme.accent : Theme.outline
-    border.width: Theme.orvoTextInput.borderSize
+    border.width: Theme.orvoTextInput.lineWidth
 
     Flickable {
         anchors.fill: parent

@@ -26,6 +26,9 @@ ButtonSkin {
         radius: skin.cornerRadius - Theme.line
         topColor: skin.down ? skin.downTop : skin.over ? Theme.overTop : skin.upTop
         bottomColor: skin.down ? skin.downBottom : skin.over ? Theme.overBottom : skin.upBottom
+        // The software renderer smooths the corners of a line, but not those of a gradient.
+        border.color: Qt.tint(topColor, Theme.withAlpha(bottomColor, 0.5))
+        border.width: Theme.dp(2)
 
         GradientLayer {
             objectName: "lowlight"

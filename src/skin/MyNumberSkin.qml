@@ -9,6 +9,6 @@ Rectangle {
 
     color: editing ? Theme.fieldEditing : Theme.field
     radius: Theme.orvoTextInput.cornerRadius
-    border.color: invalid ? Theme.negative : editing ? Theme.accent : Theme.outline
-    border.width: Theme.orvoTextInput.borderSize
+    border.color: invalid ? Theme.negative : editing || activeFocus ? Theme.accent : Theme.outline
+    border.width: Theme.orvoTextInput.lineWidth
 }

@@ -12,6 +12,6 @@ TextInputSkin {
         color: Theme.field
         radius: skin.metrics.cornerRadius
         border.color: Theme.outline
-        border.width: skin.metrics.borderSize
+        border.width: skin.metrics.lineWidth
     }
 }

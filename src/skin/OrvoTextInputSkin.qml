@@ -25,6 +25,6 @@ TextInputSkin {
         color: Theme.withAlpha(skin.contentBackgroundColor, skin.contentBackgroundAlpha)
         radius: skin.rounded ? skin.metrics.cornerRadius : 0
         border.color: skin.control.activeFocus ? skin.focusColor : skin.borderColor
-        border.width: skin.lined ? skin.metrics.borderSize : 0
+        border.width: skin.lined ? skin.metrics.lineWidth : 0
     }
 }

@@ -12,9 +12,12 @@ struct TextInputMetrics
     QML_ANONYMOUS
     Q_PROPERTY(int defaultHeight MEMBER defaultHeight CONSTANT)
     Q_PROPERTY(double borderSize MEMBER borderSize CONSTANT)
+    Q_PROPERTY(int lineWidth READ lineWidth CONSTANT)
     Q_PROPERTY(int cornerRadius MEMBER cornerRadius CONSTANT)
 
 public:
+    /// The border in whole pixels. The software renderer loses the sides of a thinner one.
+    int lineWidth() const { return qRound(borderSize); }
     /// The width of an input that takes `maxChars` characters; 0 stands for any number.
     Q_INVOKABLE double measuredWidth(int maxChars, double fontSize, double sidePaddings) const;
 

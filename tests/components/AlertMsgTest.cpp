@@ -1,4 +1,6 @@
+#include "components/AlertDemoMsg.h"
 #include "components/AlertStack.h"
+#include "support/RecordingHost.h"
 #include "support/TestPlatform.h"
 #include "support/TestWindow.h"
 
@@ -79,6 +81,21 @@ TEST_F(AlertMsgTest, OnlyAModalMessageKeepsTapsFromThePage)
     AlertMsg::show("not modal");
     window.tap("below");
     EXPECT_EQ(window.property("below", "checked"), true);
+}
+
+TEST_F(AlertMsgTest, TheGuestNoticeLeadsToSignUpOrLoginAndCloses)
+{
+    RecordingHost host;
+    for (const char *button : {"alertSignUpBtn", "alertLoginBtn"}) {
+        AlertDemoMsg::show("Not for guests");
+        window.tap(button);
+        EXPECT_FALSE(window.shows("msgTxt"));
+    }
+    EXPECT_EQ(host.pushedViews, QStringList("SignUpView"));
+    EXPECT_EQ(host.logouts, QList({false}));
+
+    AlertMsg::show("For anybody");
+    EXPECT_FALSE(window.shows("alertLoginBtn"));
 }
 
 } // namespace

@@ -37,7 +37,7 @@ Rectangle {
 
                     CaptionedFigure { caption: "Distance, nm"; text: "8,288.0" }
                     CaptionedFigure { caption: "海上天数"; text: "28.78" }
-                    CaptionedFigure { caption: "Profit"; text: "1,129,340.20"; color: Theme.positive }
+                    CaptionedFigure { caption: "TCE"; text: "1,129,340.20"; color: Theme.positive }
                 }
                 RowLayout {
                     spacing: Theme.gap
@@ -76,7 +76,7 @@ Rectangle {
                 RowLayout {
                     spacing: Theme.gap
 
-                    FlatButton { Layout.fillWidth: true; text: "Details"; trailingIconName: "rightArrow" }
+                    FlatButton { text: "Details"; trailingIconName: "rightArrow" }
                     PrimaryButton { text: qsTrId("alertLogIn") }
                     CalculateButton { text: "Calculate" }
                 }
@@ -111,12 +111,14 @@ Rectangle {
                     columns: 12
 
                     Repeater {
-                        model: ["addIcons", "alert", "arrowdownIcons", "arrowupIcons", "bin3", "bug",
-                                "check", "company", "cross", "cross2", "distance", "dropArrow", "est",
-                                "load", "lock", "mail", "marqueeplusIcons", "menu", "menuArrow",
-                                "menuIcons", "removeIcons", "route", "route1", "route2", "route3",
-                                "setting", "setting_new", "ship", "spam", "sponer", "stiffyBtn",
-                                "user", "video"]
+                        model: [
+                            "addIcons", "alert", "arrowdownIcons", "arrowupIcons", "bin3", "bug",
+                            "check", "company", "cross", "cross2", "distance", "dropArrow", "est",
+                            "load", "lock", "mail", "marqueeplusIcons", "menu", "menuArrow",
+                            "menuIcons", "removeIcons", "route", "route1", "route2", "route3",
+                            "setting", "setting_new", "ship", "spam", "sponer", "stiffyBtn",
+                            "user", "video"
+                        ]
 
                         Icon {
                             required property string modelData

@@ -16,14 +16,15 @@ public:
     /// The callbacks of the silent sign-ins under way. Dropping one is a sign-in that failed.
     QList<std::function<void()>> signIns;
     QStringList messages;
+    QStringList pushedViews;
     /// For each logout, whether it was forced.
     QList<bool> logouts;
 
     void defaultSignIn(std::function<void()> callback) override { signIns.append(callback); }
     void showAlertMsg(const QString &text, double) override { messages.append(text); }
     void loginOut(bool kicked) override { logouts.append(kicked); }
+    void pushView(const QString &name) override { pushedViews.append(name); }
 
-    void pushView(const QString &) override {}
     void switchTopBar(Tab) override {}
     void selectTopButton(Tab) override {}
     void enableTopButton(Tab, bool) override {}
