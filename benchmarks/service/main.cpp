@@ -43,8 +43,9 @@ public:
         m_client.signIn(user.email, user.password);
     }
 
-    Tally work(QDeadlineTimer deadline)
+    Tally work()
     {
+        const QDeadlineTimer deadline(DURATION);
         Tally tally;
         while (!deadline.hasExpired()) {
             tally.count([this] { return calculate(); });
@@ -55,6 +56,14 @@ public:
     }
 
 private:
+    QVariant ask(const auto &request) const
+    {
+        const amf::Reply reply = m_client.doBusiness(request);
+        if (reply.faultText)
+            qWarning("%s", qUtf8Printable(*reply.faultText));
+        return reply.result;
+    }
+
     QString anyPort() { return QString::number(m_ports[m_random.bounded(m_ports.size())].id); }
 
     bool calculate()
@@ -62,20 +71,23 @@ private:
         const InParamATCalcDis4Mobile request{.PortStr = anyPort() + ',' + anyPort(),
                                               .ExcRoutePoint =
                                                   "-2,19665,53829,13567,25091,22445,61705"};
-        m_voyage = m_client.doBusiness(request).result.toString();
-        return QJsonDocument::fromJson(m_voyage.toUtf8())["success"].toBool();
+        m_voyage = ask(request).toString();
+        const bool isRouted = QJsonDocument::fromJson(m_voyage.toUtf8())["success"].toBool();
+        if (!isRouted)
+            qWarning("No route for the ports %s", qPrintable(*request.PortStr));
+        return isRouted;
     }
 
     bool save()
     {
         const InParamATEstiMod4Mobile request{.EstiID = m_estimateID, .EstiContent = m_voyage};
-        m_estimateID = m_client.doBusiness(request).result.toDouble();
+        m_estimateID = ask(request).toDouble();
         return m_estimateID > 0;
     }
 
     bool findsLastSave() const
     {
-        const auto rows = amf::items(m_client.doBusiness(InParamATVoyageEstiQry()).result);
+        const auto rows = amf::items(ask(InParamATVoyageEstiQry()));
         return rows && rows->size() == 1 && amf::member(rows->first(), "estiContent") == m_voyage;
     }
 
@@ -90,13 +102,13 @@ Tally putUnderLoad(const test::RealService &service)
 {
     const auto ports =
         server::readPortTable(QCoreApplication::applicationDirPath() + "/service-data/ports.csv");
-    const QDeadlineTimer deadline(DURATION);
+    std::vector<Charterer> charterers;
+    for (int number = 0; number < CLIENT_COUNT; ++number)
+        charterers.emplace_back(service, ports.rows, number);
+
     std::vector<std::future<Tally>> clients;
-    for (int number = 0; number < CLIENT_COUNT; ++number) {
-        clients.push_back(std::async(std::launch::async, [&, number] {
-            return Charterer(service, ports.rows, number).work(deadline);
-        }));
-    }
+    for (Charterer &charterer : charterers)
+        clients.push_back(std::async(std::launch::async, &Charterer::work, &charterer));
     Tally total;
     for (auto &client : clients) {
         const Tally tally = client.get();

@@ -13,6 +13,8 @@ namespace {
 constexpr const char *GATEWAY_PATHS[] = {"/messagebroker/amf", "/amfphp/Amfphp/"};
 constexpr size_t MAX_BODY_SIZE = 16 * 1024 * 1024;
 constexpr size_t WORKER_COUNT = 32;
+/// How long a client may be silent in the middle of an exchange.
+constexpr auto PATIENCE = 15s;
 
 void refuse(httplib::Response &response, int status, const char *text)
 {
@@ -70,9 +72,11 @@ public:
         new_task_queue = [] { return new httplib::ThreadPool(WORKER_COUNT); };
         set_payload_max_length(MAX_BODY_SIZE);
         set_tcp_nodelay(true);
-        // An open connection occupies a worker, so each carries one request and must send it soon.
+        // An open connection occupies a worker, so each carries one request only.
         set_keep_alive_max_count(1);
-        set_keep_alive_timeout(2);
+        set_keep_alive_timeout(PATIENCE.count());
+        set_read_timeout(PATIENCE);
+        set_write_timeout(PATIENCE);
         // The default, SO_REUSEPORT, would let a second service share the port unnoticed.
         set_socket_options([](socket_t socket) {
             const int on = 1;
@@ -125,10 +129,10 @@ std::optional<int> HttpServer::start(const QString &host, int port)
     return bound;
 }
 
-bool HttpServer::stop(std::chrono::milliseconds patience)
+bool HttpServer::stop(std::chrono::milliseconds limit)
 {
     m_listener->stop();
-    return m_serving.wait_for(patience) == std::future_status::ready;
+    return m_serving.wait_for(limit) == std::future_status::ready;
 }
 
 } // namespace brellix::server

@@ -22,7 +22,7 @@ public:
     std::optional<int> start(const QString &host, int port);
     /// Takes no more connections, and tells whether the open ones ended in the given time. If they
     /// did not, the destructor goes on waiting for them.
-    bool stop(std::chrono::milliseconds patience);
+    bool stop(std::chrono::milliseconds limit);
 
 private:
     class Listener;

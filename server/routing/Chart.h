@@ -1,5 +1,6 @@
 #pragma once
 
+#include "routing/MappedList.h"
 #include "routing/Sphere.h"
 
 #include <array>
@@ -51,7 +52,7 @@ struct Chart
 
     /// Row by row. From 0 up, the least room in the tile in miles; -1 - n stands for `details[n]`.
     std::vector<std::int32_t> tiles;
-    std::vector<Detail> details;
+    MappedList<Detail> details;
 
     /// In miles and never overstated. Everything north and south of the chart counts as land.
     double room(Cell cell) const;

@@ -1,7 +1,10 @@
 #include "routing/SeaGraph.h"
 
 #include <cstring>
+#include <fcntl.h>
 #include <fstream>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace brellix::routing {
 namespace {
@@ -10,12 +13,29 @@ namespace {
 // Change the seed with the layout, and files of the old layout are refused.
 constexpr std::uint64_t CHECKSUM_SEED = 1;
 
+using Mapping = std::shared_ptr<const char>;
+
+/// Null if the file cannot be mapped.
+Mapping mapFile(const std::filesystem::path &file, std::size_t size)
+{
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return nullptr;
+    void *start = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, descriptor, 0);
+    close(descriptor);
+    if (start == MAP_FAILED)
+        return nullptr;
+    return {static_cast<const char *>(start), [=](const char *) { munmap(start, size); }};
+}
+
 /// Moves values to or from the file, so that its layout is written down only once.
 template <typename Stream>
 class Archive
 {
 public:
-    Archive(Stream &stream, std::uintmax_t mostBytes) : m_stream(stream), m_mostBytes(mostBytes) {}
+    Archive(Stream &stream, std::uintmax_t mostBytes, Mapping mapping = {})
+        : m_stream(stream), m_mostBytes(mostBytes), m_mapping(std::move(mapping))
+    {}
 
     bool transfer(auto &graph)
     {
@@ -48,6 +68,27 @@ private:
         }
     }
 
+    template <typename T>
+    void field(MappedList<T> &list)
+    {
+        std::uint64_t size = 0;
+        field(size);
+        const std::uintmax_t offset = m_stream.tellg();
+        if (!m_stream || offset % alignof(T) != 0 || size > (m_mostBytes - offset) / sizeof(T))
+            return m_stream.setstate(std::ios::failbit);
+        list =
+            MappedList<T>({m_mapping, reinterpret_cast<const T *>(m_mapping.get() + offset)}, size);
+        m_stream.seekg(offset + size * sizeof(T));
+        addToChecksum(std::as_bytes(std::span(list.data(), size)));
+    }
+
+    template <typename T>
+    void field(const MappedList<T> &list)
+    {
+        const std::span items(list.data(), list.size());
+        field(items);
+    }
+
     void resize(auto &list)
     {
         std::uint64_t size = list.size();
@@ -65,8 +106,11 @@ private:
             m_stream.read(reinterpret_cast<char *>(values.data()), values.size_bytes());
         else
             m_stream.write(reinterpret_cast<const char *>(values.data()), values.size_bytes());
+        addToChecksum(std::as_bytes(values));
+    }
 
-        const auto data = std::as_bytes(values);
+    void addToChecksum(std::span<const std::byte> data)
+    {
         for (std::size_t i = 0; i < data.size(); i += sizeof(std::uint64_t)) {
             std::uint64_t word = 0;
             std::memcpy(&word, &data[i], std::min(sizeof word, data.size() - i));
@@ -76,6 +120,7 @@ private:
 
     Stream &m_stream;
     std::uintmax_t m_mostBytes;
+    Mapping m_mapping;
     std::uint64_t m_checksum = CHECKSUM_SEED;
 };
 
@@ -85,9 +130,10 @@ std::optional<SeaGraph> SeaGraph::read(const std::filesystem::path &file)
 {
     std::error_code error;
     const auto size = std::filesystem::file_size(file, error);
+    const Mapping mapping = error ? nullptr : mapFile(file, size);
     std::ifstream stream(file, std::ios::binary);
     SeaGraph graph;
-    if (error || !Archive(stream, size).transfer(graph))
+    if (!mapping || !Archive(stream, size, mapping).transfer(graph))
         return std::nullopt;
     return graph;
 }

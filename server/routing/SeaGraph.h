@@ -37,7 +37,7 @@ struct SeaGraph
     Chart chart;
     /// From south to north.
     std::vector<Node> nodes;
-    std::vector<Edge> edges;
+    MappedList<Edge> edges;
     /// First those of the route points, in their order, then the areas.
     std::vector<Gate> gates;
     std::vector<RoutePoint> routePoints;

@@ -4,7 +4,8 @@
 #include "localdb/PortSyncService.h"
 #include "server/ServiceTest.h"
 
-#include <QJsonArray>
+#include <QCoreApplication>
+#include <QFile>
 #include <QJsonDocument>
 
 using testing::ElementsAre;
@@ -68,16 +69,25 @@ TEST_F(CatalogueTest, TellsHowThePortsHaveChangedOldestFirst)
 
 TEST_F(CatalogueTest, TheApplicationsPortListCatchesUp)
 {
-    restartWithPorts("1,Renamed,AE,24.5,54.25\n9001,Added,NL,52,4\n");
+    QFile shipped(QCoreApplication::applicationDirPath() + "/service-data/ports.csv");
+    ASSERT_TRUE(shipped.open(QFile::ReadOnly));
+    shipped.readLine();
+    const QString dropped = shipped.readLine().split(',').first();
+    restartWithPorts(shipped.readAll() + "900001,Added,NL,52,4.25\n");
     PortSyncService::getInstance().syncDelPortInfo();
     PortSyncService::getInstance().syncUpdatePortInfo();
 
     const GClient &client = GClient::getInstance();
+    ASSERT_TRUE(waitUntil([&] { return client.portUpdateSyncTime && client.portDelSyncTime; }));
+    const QDateTime synced = QDateTime::fromMSecsSinceEpoch(client.portUpdateSyncTime);
+    EXPECT_THAT(changedSince(synced).items(), IsEmpty());
+
+    platform.restart();
+    PortDbService::getInstance().loadPort();
     const QList<PortItem> &ports = PortDbService::getInstance().portArr();
-    ASSERT_TRUE(waitUntil([&] { return client.portUpdateSyncTime > 0 && ports.size() == 2; }));
-    EXPECT_THAT(ports, ElementsAre(FieldsAre("Added,NL", "9001", 4, 52), testing::_));
-    EXPECT_THAT(changedSince(QDateTime::fromMSecsSinceEpoch(client.portUpdateSyncTime)).items(),
-                IsEmpty());
+    ASSERT_TRUE(waitUntil([&] { return !ports.isEmpty(); }));
+    EXPECT_THAT(ports, testing::Contains(FieldsAre("Added,NL", "900001", 4.25, 52)));
+    EXPECT_EQ(std::ranges::count(ports, dropped, &PortItem::data), 0);
 }
 
 TEST_F(CatalogueTest, EveryVesselHasTheFiguresThatAnEstimateNeeds)
