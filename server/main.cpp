@@ -13,8 +13,7 @@ using namespace std::chrono_literals;
 namespace brellix::server {
 namespace {
 
-/// Call this before any thread starts: threads inherit the mask, which leaves the signals to
-/// sigwait.
+/// Must run before any thread starts, so that all inherit the mask and leave these to sigwait.
 sigset_t holdBackStopSignals()
 {
     sigset_t stopSignals;

@@ -15,8 +15,7 @@ class Distances
 public:
     Distances(const routing::SeaRouter &router, const QList<Port> &ports);
 
-    /// The JSON text of the legs. Its `success` is false when a port is unknown or a leg has no
-    /// route.
+    /// The JSON text of the legs; `success` is false for an unknown port or a leg without a route.
     Answer calculate(const InParamATCalcDis4Mobile &request) const;
     Answer routePoints(const InParamSPRoutePointQry &request) const;
 

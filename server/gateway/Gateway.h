@@ -17,8 +17,7 @@ public:
     enum Parameter { Text, Number, Object };
     using Operation = std::function<Answer(const QVariantList &arguments)>;
 
-    /// `service` is a destination, or a source for the services that share the destination
-    /// "amfphp".
+    /// `service` is the destination; for the services of the destination "amfphp", the source.
     void add(const QString &service, const QString &name, QList<Parameter> parameters,
              Operation operation);
 
