@@ -50,6 +50,44 @@
 </context>
 <context>
   <name>distance</name>
+  <message id="dSPEED"><source/><translation>Speed</translation></message>
+  <message id="dKnot"><source/><translation>kn</translation></message>
+  <message id="speedWhole"><source/><translation>Knots</translation></message>
+  <message id="speedPart"><source/><translation>Hundredths</translation></message>
+  <message id="inputPort"><source/><translation>First port</translation></message>
+  <message id="inputNextPort"><source/><translation>Next port</translation></message>
+  <message id="eSelectVessel"><source/><translation>Select Vessel</translation></message>
+  <message id="clearVoyage"><source/><translation>Clear the voyage</translation></message>
+  <message id="dCalculate"><source/><translation>Calculate</translation></message>
+  <message id="chooseMap"><source/><translation>Choose the map</translation></message>
+  <message id="resultDistance"><source/><translation>Distance, nm</translation></message>
+  <message id="resultSeaDays"><source/><translation>Sea days</translation></message>
+  <message id="resultDetails"><source/><translation>Details</translation></message>
+  <message id="routeTitle"><source/><translation>Route points</translation></message>
+  <message id="routeLegend"><source/><translation>Legend</translation></message>
+  <message id="routeLegendHint"><source/><translation>Tap a point to change it.</translation></message>
+  <message id="aslRule"><source/><translation>ASL compliance</translation></message>
+  <message id="piracyRule"><source/><translation>Anti-piracy routing</translation></message>
+  <message id="notAllowViaRoute"><source/><translation>Avoid this point</translation></message>
+  <message id="allowViaRoute"><source/><translation>May pass here</translation></message>
+  <message id="viaRoute"><source/><translation>Sail via this point</translation></message>
+  <message id="routePositionDec"><source/><translation>Pass it after which port?</translation></message>
+  <message id="routePositionAlert"><source/><translation>Enter the ports first, then add a via point.</translation></message>
+  <message id="actDeletePort"><source/><translation>Delete port</translation></message>
+  <message id="actMoveUpPort"><source/><translation>Move up</translation></message>
+  <message id="actMoveDownPort"><source/><translation>Move down</translation></message>
+  <message id="actMoveToPort"><source/><translation>Move to…</translation></message>
+  <message id="portPositionDec"><source/><translation>Choose its position</translation></message>
+  <message id="firstPostion"><source/><translation>First</translation></message>
+  <message id="afterPostion"><source/><translation>After</translation></message>
+  <message id="emptyPortRow"><source/><translation>(empty row)</translation></message>
+  <message id="bugTitle"><source/><translation>Feedback</translation></message>
+  <message id="bugPrompt"><source/><translation>A wrong distance, a missing port, an idea? Please tell us.</translation></message>
+  <message id="bugSubmit"><source/><translation>Send</translation></message>
+  <message id="bugCancel"><source/><translation>Cancel</translation></message>
+  <message id="bugEmptyErr"><source/><translation>Please write your feedback first.</translation></message>
+  <message id="bugSubmited"><source/><translation>Thank you. Your feedback has been sent.</translation></message>
+  <message id="bugSubmitFailed"><source/><translation>Your feedback could not be sent. Please try again.</translation></message>
 </context>
 <context>
   <name>rotation</name>

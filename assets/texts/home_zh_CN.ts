@@ -50,6 +50,44 @@
 </context>
 <context>
   <name>distance</name>
+  <message id="dSPEED"><source/><translation>航速</translation></message>
+  <message id="dKnot"><source/><translation>节</translation></message>
+  <message id="speedWhole"><source/><translation>节</translation></message>
+  <message id="speedPart"><source/><translation>百分之一节</translation></message>
+  <message id="inputPort"><source/><translation>输入起运港</translation></message>
+  <message id="inputNextPort"><source/><translation>输入下一港口</translation></message>
+  <message id="eSelectVessel"><source/><translation>选择船舶</translation></message>
+  <message id="clearVoyage"><source/><translation>清空航次</translation></message>
+  <message id="dCalculate"><source/><translation>计算</translation></message>
+  <message id="chooseMap"><source/><translation>选择地图</translation></message>
+  <message id="resultDistance"><source/><translation>航程（海里）</translation></message>
+  <message id="resultSeaDays"><source/><translation>航行天数</translation></message>
+  <message id="resultDetails"><source/><translation>详情</translation></message>
+  <message id="routeTitle"><source/><translation>航路点</translation></message>
+  <message id="routeLegend"><source/><translation>图例</translation></message>
+  <message id="routeLegendHint"><source/><translation>点按航路点即可更改。</translation></message>
+  <message id="aslRule"><source/><translation>遵守群岛海道</translation></message>
+  <message id="piracyRule"><source/><translation>防海盗航线</translation></message>
+  <message id="notAllowViaRoute"><source/><translation>禁止通过</translation></message>
+  <message id="allowViaRoute"><source/><translation>允许通过</translation></message>
+  <message id="viaRoute"><source/><translation>指定经过</translation></message>
+  <message id="routePositionDec"><source/><translation>在哪个港口之后经过？</translation></message>
+  <message id="routePositionAlert"><source/><translation>请先输入港口，再指定经过点。</translation></message>
+  <message id="actDeletePort"><source/><translation>删除港口</translation></message>
+  <message id="actMoveUpPort"><source/><translation>上移</translation></message>
+  <message id="actMoveDownPort"><source/><translation>下移</translation></message>
+  <message id="actMoveToPort"><source/><translation>移动到…</translation></message>
+  <message id="portPositionDec"><source/><translation>选择港口位置</translation></message>
+  <message id="firstPostion"><source/><translation>排在首位</translation></message>
+  <message id="afterPostion"><source/><translation>前一港：</translation></message>
+  <message id="emptyPortRow"><source/><translation>（空行）</translation></message>
+  <message id="bugTitle"><source/><translation>意见反馈</translation></message>
+  <message id="bugPrompt"><source/><translation>航程有误、缺少港口或有其他建议？请告诉我们。</translation></message>
+  <message id="bugSubmit"><source/><translation>提交</translation></message>
+  <message id="bugCancel"><source/><translation>取消</translation></message>
+  <message id="bugEmptyErr"><source/><translation>请先填写反馈内容。</translation></message>
+  <message id="bugSubmited"><source/><translation>反馈已提交，谢谢！</translation></message>
+  <message id="bugSubmitFailed"><source/><translation>反馈提交失败，请重试。</translation></message>
 </context>
 <context>
   <name>rotation</name>

@@ -114,6 +114,8 @@ public:
 signals:
     void needReDrawChanged();
     void shipListChanged();
+    /// The particulars of the picked vessel have been taken, and with them its speed.
+    void vesselArrived();
 
 private:
     QStringList portIDs() const;

@@ -91,6 +91,7 @@ void DataUtils::doQueryShipDetail(const QString &shipID)
         estiInputData.vData = *vessel;
         if (vessel->SpeedLaden > 0)
             speed = vessel->SpeedLaden;
+        emit vesselArrived();
     };
     const auto retry = [this, isWanted, shipID] {
         if (isWanted())

@@ -1,5 +1,8 @@
 #include "views/distance/DistanceEstView.h"
 
+#include "session/GClient.h"
+#include "voyage/DataUtils.h"
+
 namespace brellix {
 namespace {
 
@@ -13,7 +16,10 @@ const QMap<DistanceViewState, Tab> sectionTabs{
 } // namespace
 
 DistanceEstView::DistanceEstView(QObject *parent) : View("distance/DistanceEstLayout.qml", parent)
-{}
+{
+    DataUtils::getInstance().resetData();
+    connect(&m_feedback, &Feedback::closed, this, &DistanceEstView::leaveFeedback);
+}
 
 void DistanceEstView::setCurrentState(DistanceViewState state)
 {
@@ -23,12 +29,52 @@ void DistanceEstView::setCurrentState(DistanceViewState state)
     emit currentStateChanged();
 }
 
-void DistanceEstView::updateView() {}
+void DistanceEstView::updateView()
+{
+    m_portCbx.updatePrompt();
+    m_actionBar.updateView();
+    m_routeMap.loadPortData();
+}
+
+void DistanceEstView::clearAll()
+{
+    DataUtils::getInstance().resetData();
+    m_portCbx.clear();
+    updateView();
+    m_routeMap.routePoints()->loadRoutePoints();
+}
+
+void DistanceEstView::onClickRouteBtn()
+{
+    const bool enters = m_currentState != DistanceViewState::Route;
+    m_routeMap.routePoints()->setShown(enters);
+    setCurrentState(enters ? DistanceViewState::Route : DistanceViewState::Default);
+}
 
 void DistanceEstView::activated()
 {
+    // The feedback panel would hide the figures of an estimate that has just been opened.
+    if (m_estimateWhenCovered != DataUtils::getInstance().estimateSerial())
+        leaveFeedback();
+    // The guest may follow a user who signed out from a section.
+    if (sections->shown() && GClient::getInstance().isDemoUser()) {
+        setCurrentState(DistanceViewState::Default);
+        AppHost::current().selectTopButton(Tab::Map);
+    }
     updateView();
     sections->updateShown();
+}
+
+void DistanceEstView::deactivated()
+{
+    m_routeMap.routePoints()->storeExclusions();
+    m_estimateWhenCovered = DataUtils::getInstance().estimateSerial();
+}
+
+void DistanceEstView::leaveFeedback()
+{
+    if (m_currentState == DistanceViewState::Bug)
+        setCurrentState(DistanceViewState::Default);
 }
 
 } // namespace brellix

@@ -1,0 +1,122 @@
+#include "views/distance/ActionBar.h"
+
+#include "data/LocalDataManager.h"
+#include "session/AppHost.h"
+#include "session/GClient.h"
+#include "voyage/DataUtils.h"
+
+using namespace std::chrono_literals;
+
+namespace brellix {
+namespace {
+
+constexpr auto REQUEST_DELAY = 300ms;
+constexpr auto PARTICULARS_WAIT = 1000ms;
+
+} // namespace
+
+ActionBar::ActionBar(RouteMap &map) : m_map(map)
+{
+    const DataUtils &data = DataUtils::getInstance();
+    connect(&m_vesselBox, &PickList::picked, this, &ActionBar::pickVessel);
+    connect(&m_speedSpinner, &Callout::closed, this, &ActionBar::onChangeSpeed);
+    connect(&data, &DataUtils::shipListChanged, this, &ActionBar::listVessels);
+    connect(&data, &DataUtils::needReDrawChanged, this, &ActionBar::followSpeed);
+    connect(&data, &DataUtils::vesselArrived, this, [this] {
+        if (m_waitingPicks == 0)
+            updateSpeed();
+    });
+    connect(&GClient::getInstance(), &GClient::localeChanged, this, &ActionBar::changeLocale);
+}
+
+void ActionBar::updateView()
+{
+    const DataUtils &data = DataUtils::getInstance();
+    m_speedSpinner.setSpeed(data.speed > 0 ? data.speed : LocalDataManager::getDefaultSpeed());
+    const VesselObject &vessel = data.estiInputData.vData;
+    m_vesselBox.setLabel(vessel.ShipID.isEmpty() ? Texts::get("eSelectVessel") : vessel.ShipName);
+    listVessels();
+}
+
+void ActionBar::onGetDistance()
+{
+    AppHost::current().hideNumberKeyboard();
+    Platform::clock().after(REQUEST_DELAY, this, [this] { doGetDistance(); });
+}
+
+void ActionBar::changeLocale()
+{
+    DataUtils &data = DataUtils::getInstance();
+    if (QList<ShipItem> ships = data.shipList(); !ships.isEmpty()) {
+        ships.first().label = Catalogue::noVesselLabel();
+        data.setShipList(ships);
+    }
+    updateView();
+    m_speedSpinner.showPlainSpeed();
+}
+
+void ActionBar::listVessels()
+{
+    const DataUtils &data = DataUtils::getInstance();
+    QStringList labels;
+    int picked = -1;
+    for (const ShipItem &ship : data.shipList()) {
+        if (!ship.data.isEmpty() && ship.data == data.estiInputData.shipID)
+            picked = int(labels.size());
+        labels.append(ship.label);
+    }
+    m_vesselBox.setEntries(labels);
+    m_vesselBox.setSelectedIndex(picked);
+}
+
+void ActionBar::pickVessel(int index)
+{
+    DataUtils &data = DataUtils::getInstance();
+    const ShipItem ship = data.shipList().value(index);
+    data.estiInputData.shipID = ship.data;
+    // No particulars will come to replace the last vessel's name; its figures may stay.
+    if (ship.data.isEmpty())
+        data.estiInputData.vData.ShipID = data.estiInputData.vData.ShipName = "";
+    m_vesselBox.setLabel(ship.label);
+    listVessels();
+
+    data.doQueryShipDetail(ship.data);
+    ++m_waitingPicks;
+    Platform::clock().after(PARTICULARS_WAIT, this, [this, serial = data.estimateSerial()] {
+        --m_waitingPicks;
+        if (serial == DataUtils::getInstance().estimateSerial())
+            updateSpeed();
+    });
+}
+
+void ActionBar::updateSpeed()
+{
+    m_speedSpinner.setSpeed(DataUtils::getInstance().speed);
+    m_speedSpinner.showPlainSpeed();
+    onChangeSpeed();
+}
+
+void ActionBar::onChangeSpeed()
+{
+    DataUtils &data = DataUtils::getInstance();
+    data.speed = m_speedSpinner.speed();
+    data.useOneSpeed = true;
+    m_map.reschedule();
+}
+
+// A schedule whose legs differ in speed makes their average the working speed.
+void ActionBar::followSpeed()
+{
+    const double speed = DataUtils::getInstance().speed;
+    if (speed != m_speedSpinner.speed() && !m_speedSpinner.isOpen())
+        m_speedSpinner.setSpeed(speed);
+}
+
+void ActionBar::doGetDistance()
+{
+    m_map.routePoints()->storeExclusions();
+    DataUtils::getInstance().getDistance();
+    AppHost::current().showAd(AdMode::Calculating);
+}
+
+} // namespace brellix

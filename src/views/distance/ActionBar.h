@@ -1,0 +1,45 @@
+#pragma once
+
+#include "components/PickList.h"
+#include "views/distance/RouteMap.h"
+#include "views/distance/SpeedSpinner.h"
+
+namespace brellix {
+
+/// The vessel, the speed and the calculate button over the map. Drawn by VoyageBar.
+class ActionBar : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The distance screen owns it.")
+    Q_PROPERTY(brellix::PickList *vesselBox READ vesselBox CONSTANT)
+    Q_PROPERTY(brellix::SpeedSpinner *speedSpinner READ speedSpinner CONSTANT)
+
+public:
+    explicit ActionBar(RouteMap &map);
+
+    PickList *vesselBox() { return &m_vesselBox; }
+    SpeedSpinner *speedSpinner() { return &m_speedSpinner; }
+
+    /// Shows the voyage's vessel and speed.
+    void updateView();
+
+    Q_INVOKABLE void onGetDistance();
+
+private:
+    void changeLocale();
+    void listVessels();
+    void pickVessel(int index);
+    void updateSpeed();
+    void onChangeSpeed();
+    void followSpeed();
+    void doGetDistance();
+
+    RouteMap &m_map;
+    PickList m_vesselBox;
+    SpeedSpinner m_speedSpinner;
+    /// The vessel picks whose wait for the particulars is still running.
+    int m_waitingPicks = 0;
+};
+
+} // namespace brellix

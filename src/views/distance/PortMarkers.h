@@ -1,0 +1,41 @@
+#pragma once
+
+#include "localdb/PortItem.h"
+#include "map/GraphicsLayer.h"
+#include "map/MapModel.h"
+
+namespace brellix {
+
+/// A port on the map.
+struct PortRotationEntry
+{
+    PortItem port;
+    MapPoint point;
+    /// The port row that the marker stands for.
+    qsizetype row = 0;
+};
+
+/// The markers and numbered names of the rotation's ports. A row without a port, or with one that
+/// the local port list lacks, has no marker, so the numbers count markers and not rows.
+class PortMarkers
+{
+public:
+    explicit PortMarkers(MapModel &map);
+
+    const QList<PortRotationEntry> &portRotationArr() const { return m_portRotationArr; }
+
+    void addPortMark(const PortItem &port, qsizetype row);
+    /// Draws all markers anew from the rows.
+    void redraw();
+    void zoomToGraphics();
+
+private:
+    MapModel &m_map;
+    GraphicsLayer &m_portsLayer;
+    QList<PortRotationEntry> m_portRotationArr;
+};
+
+/// A port's label without its country code.
+QString shortPortName(const QString &label);
+
+} // namespace brellix
