@@ -35,9 +35,73 @@
 </context>
 <context>
   <name>shell</name>
+  <message id="appName"><source/><translation>Orvo Distance</translation></message>
+  <message id="appTagline"><source/><translation>Sea distances and voyage estimates</translation></message>
+  <message id="menuDistance"><source/><translation>Distance</translation></message>
+  <message id="menuHistory"><source/><translation>History</translation></message>
+  <message id="menuSetting"><source/><translation>Settings</translation></message>
+  <message id="menuHelp"><source/><translation>Help</translation></message>
+  <message id="menuSponsor"><source/><translation>Sponsors</translation></message>
+  <message id="recordTitle"><source/><translation>Saved estimates</translation></message>
+  <message id="settingTitle"><source/><translation>Settings</translation></message>
+  <message id="adTitle"><source/><translation>Sponsors</translation></message>
+  <message id="tabMenu"><source/><translation>Menu</translation></message>
+  <message id="tabMap"><source/><translation>Map</translation></message>
+  <message id="tabPortRotation"><source/><translation>Port rotation</translation></message>
+  <message id="tabCargo"><source/><translation>Cargo</translation></message>
+  <message id="tabBunker"><source/><translation>Bunkers and costs</translation></message>
+  <message id="tabReport"><source/><translation>Result</translation></message>
+  <message id="loginoutBtn"><source/><translation>Log out</translation></message>
+  <message id="loginSigninBtn"><source/><translation>Sign in</translation></message>
+  <message id="errorTip2"><source/><translation>Your account has signed in on another device. Please sign in again.</translation></message>
+  <message id="errorDemoTip2"><source/><translation>This is not open to the guest account. Sign up or sign in to use it.</translation></message>
+  <message id="calculating"><source/><translation>Calculating…</translation></message>
+  <message id="loadingIndictor"><source/><translation>Loading…</translation></message>
+  <message id="adPicture"><source/><translation>Advert</translation></message>
+  <message id="adHelp"><source/><translation>Double-tap an advert to learn more</translation></message>
+  <message id="sponsorHelp"><source/><translation>Swipe to browse, double-tap to learn more</translation></message>
+  <message id="introPicture"><source/><translation>A page of the introduction</translation></message>
+  <message id="introSwipe"><source/><translation>Swipe left to continue</translation></message>
+  <message id="introReady"><source/><translation>Ready to sail</translation></message>
+  <message id="introReadyText"><source/><translation>Work out your first voyage now. The guide is always there under Help in the menu.</translation></message>
+  <message id="introStart"><source/><translation>Get started</translation></message>
+  <message id="introHelp"><source/><translation>Read the guide</translation></message>
 </context>
 <context>
   <name>account</name>
+  <message id="accountEmail"><source/><translation>E-mail address</translation></message>
+  <message id="accountPassword"><source/><translation>Password</translation></message>
+  <message id="loginForgotPassword"><source/><translation>Forgot your password?</translation></message>
+  <message id="loginAsGuest"><source/><translation>Try it as a guest</translation></message>
+  <message id="errorLogin"><source/><translation>The e-mail address or the password is wrong.</translation></message>
+  <message id="errorLoginReply"><source/><translation>The service gave an answer that cannot be read. Please try again later.</translation></message>
+  <message id="loginError"><source/><translation>The guest sign-in failed. Please try again later.</translation></message>
+  <message id="signupTitle"><source/><translation>Create an account</translation></message>
+  <message id="signupPassword"><source/><translation>Password (6 to 12 characters)</translation></message>
+  <message id="signupRePassword"><source/><translation>Repeat the password</translation></message>
+  <message id="signupNick"><source/><translation>Nickname</translation></message>
+  <message id="signupCompany"><source/><translation>Company</translation></message>
+  <message id="signupAccept"><source/><translation>I accept the</translation></message>
+  <message id="signupTerms"><source/><translation>terms of service</translation></message>
+  <message id="signupSubmit"><source/><translation>Sign up</translation></message>
+  <message id="signupCancel"><source/><translation>Cancel</translation></message>
+  <message id="signupSuccess"><source/><translation>Your account has been created.</translation></message>
+  <message id="emailEmptyAlert"><source/><translation>Enter your e-mail address.</translation></message>
+  <message id="emailVerifyAlert"><source/><translation>This is not a valid e-mail address.</translation></message>
+  <message id="emailExistAlert"><source/><translation>This address is already registered.</translation></message>
+  <message id="emailErrAlert"><source/><translation>The confirmation mail could not be sent. Please check the address.</translation></message>
+  <message id="passwordEmptyAlert"><source/><translation>Enter a password.</translation></message>
+  <message id="passwordShortAlert"><source/><translation>The password needs at least 6 characters.</translation></message>
+  <message id="passwordLongAlert"><source/><translation>The password may have at most 12 characters.</translation></message>
+  <message id="passwordSameAlert"><source/><translation>The two passwords differ.</translation></message>
+  <message id="nickEmptyAlert"><source/><translation>Enter a nickname.</translation></message>
+  <message id="nickShortAlert"><source/><translation>The nickname needs at least 4 characters.</translation></message>
+  <message id="nickLongAlert"><source/><translation>The nickname may have at most 30 characters.</translation></message>
+  <message id="nickExistAlert"><source/><translation>This nickname is taken.</translation></message>
+  <message id="companyEmptyAlert"><source/><translation>Enter the name of your company.</translation></message>
+  <message id="companyShortAlert"><source/><translation>The name needs at least 4 characters.</translation></message>
+  <message id="companyLongAlert"><source/><translation>The name may have at most 30 characters.</translation></message>
+  <message id="termCheckAlert"><source/><translation>Please accept the terms of service.</translation></message>
 </context>
 <context>
   <name>settings</name>

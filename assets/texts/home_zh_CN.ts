@@ -35,9 +35,73 @@
 </context>
 <context>
   <name>shell</name>
+  <message id="appName"><source/><translation>Orvo Distance</translation></message>
+  <message id="appTagline"><source/><translation>海运里程与航次估算</translation></message>
+  <message id="menuDistance"><source/><translation>里程计算</translation></message>
+  <message id="menuHistory"><source/><translation>历史记录</translation></message>
+  <message id="menuSetting"><source/><translation>设置</translation></message>
+  <message id="menuHelp"><source/><translation>帮助</translation></message>
+  <message id="menuSponsor"><source/><translation>赞助商</translation></message>
+  <message id="recordTitle"><source/><translation>历史估算</translation></message>
+  <message id="settingTitle"><source/><translation>设置</translation></message>
+  <message id="adTitle"><source/><translation>赞助商</translation></message>
+  <message id="tabMenu"><source/><translation>菜单</translation></message>
+  <message id="tabMap"><source/><translation>地图</translation></message>
+  <message id="tabPortRotation"><source/><translation>港序</translation></message>
+  <message id="tabCargo"><source/><translation>货物</translation></message>
+  <message id="tabBunker"><source/><translation>燃油与成本</translation></message>
+  <message id="tabReport"><source/><translation>估算结果</translation></message>
+  <message id="loginoutBtn"><source/><translation>退出登录</translation></message>
+  <message id="loginSigninBtn"><source/><translation>登录</translation></message>
+  <message id="errorTip2"><source/><translation>您的账号已在其他设备上登录，请重新登录。</translation></message>
+  <message id="errorDemoTip2"><source/><translation>访客账号无法使用此功能，请注册或登录。</translation></message>
+  <message id="calculating"><source/><translation>正在计算…</translation></message>
+  <message id="loadingIndictor"><source/><translation>正在加载…</translation></message>
+  <message id="adPicture"><source/><translation>广告</translation></message>
+  <message id="adHelp"><source/><translation>双击广告了解详情</translation></message>
+  <message id="sponsorHelp"><source/><translation>左右滑动浏览，双击了解详情</translation></message>
+  <message id="introPicture"><source/><translation>功能介绍</translation></message>
+  <message id="introSwipe"><source/><translation>向左滑动继续</translation></message>
+  <message id="introReady"><source/><translation>准备启航</translation></message>
+  <message id="introReadyText"><source/><translation>现在就来估算第一个航次吧。&#10;使用指南可随时在菜单的“帮助”中查看。</translation></message>
+  <message id="introStart"><source/><translation>开始使用</translation></message>
+  <message id="introHelp"><source/><translation>查看使用指南</translation></message>
 </context>
 <context>
   <name>account</name>
+  <message id="accountEmail"><source/><translation>电子邮箱</translation></message>
+  <message id="accountPassword"><source/><translation>密码</translation></message>
+  <message id="loginForgotPassword"><source/><translation>忘记密码？</translation></message>
+  <message id="loginAsGuest"><source/><translation>以访客身份试用</translation></message>
+  <message id="errorLogin"><source/><translation>邮箱或密码错误。</translation></message>
+  <message id="errorLoginReply"><source/><translation>无法识别服务器的应答，请稍后再试。</translation></message>
+  <message id="loginError"><source/><translation>访客登录失败，请稍后再试。</translation></message>
+  <message id="signupTitle"><source/><translation>注册新账号</translation></message>
+  <message id="signupPassword"><source/><translation>密码（6 至 12 位）</translation></message>
+  <message id="signupRePassword"><source/><translation>再次输入密码</translation></message>
+  <message id="signupNick"><source/><translation>昵称</translation></message>
+  <message id="signupCompany"><source/><translation>公司名称</translation></message>
+  <message id="signupAccept"><source/><translation>我已阅读并同意</translation></message>
+  <message id="signupTerms"><source/><translation>服务条款</translation></message>
+  <message id="signupSubmit"><source/><translation>注册</translation></message>
+  <message id="signupCancel"><source/><translation>取消</translation></message>
+  <message id="signupSuccess"><source/><translation>注册成功。</translation></message>
+  <message id="emailEmptyAlert"><source/><translation>请输入电子邮箱。</translation></message>
+  <message id="emailVerifyAlert"><source/><translation>电子邮箱格式不正确。</translation></message>
+  <message id="emailExistAlert"><source/><translation>该邮箱已被注册。</translation></message>
+  <message id="emailErrAlert"><source/><translation>确认邮件发送失败，请检查邮箱地址。</translation></message>
+  <message id="passwordEmptyAlert"><source/><translation>请输入密码。</translation></message>
+  <message id="passwordShortAlert"><source/><translation>密码不能少于 6 位。</translation></message>
+  <message id="passwordLongAlert"><source/><translation>密码不能超过 12 位。</translation></message>
+  <message id="passwordSameAlert"><source/><translation>两次输入的密码不一致。</translation></message>
+  <message id="nickEmptyAlert"><source/><translation>请输入昵称。</translation></message>
+  <message id="nickShortAlert"><source/><translation>昵称不能少于 4 个字符。</translation></message>
+  <message id="nickLongAlert"><source/><translation>昵称不能超过 30 个字符。</translation></message>
+  <message id="nickExistAlert"><source/><translation>该昵称已被使用。</translation></message>
+  <message id="companyEmptyAlert"><source/><translation>请输入公司名称。</translation></message>
+  <message id="companyShortAlert"><source/><translation>公司名称不能少于 4 个字符。</translation></message>
+  <message id="companyLongAlert"><source/><translation>公司名称不能超过 30 个字符。</translation></message>
+  <message id="termCheckAlert"><source/><translation>请先同意服务条款。</translation></message>
 </context>
 <context>
   <name>settings</name>

@@ -13,8 +13,11 @@ class View : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The navigator creates the screens.")
+    Q_PROPERTY(QString name READ name CONSTANT)
     Q_PROPERTY(QUrl layout READ layout CONSTANT)
     Q_PROPERTY(bool active READ isActive NOTIFY activeChanged)
+    /// Whether the device's own on-screen keyboard is up.
+    Q_PROPERTY(bool deviceKeyboardShown READ isDeviceKeyboardShown NOTIFY deviceKeyboardChanged)
 
 public:
     /// The class name, by which `pushView` knows the screen.
@@ -25,6 +28,8 @@ public:
     bool isActive() const { return m_active; }
     void setActive(bool active);
 
+    static bool isDeviceKeyboardShown();
+
     /// Takes this screen off the navigator, unless it has left it already.
     void popView() { emit popRequested(); }
 
@@ -34,6 +39,7 @@ public:
 
 signals:
     void activeChanged();
+    void deviceKeyboardChanged();
     void popRequested();
 
 protected:

@@ -186,9 +186,9 @@ void TestWindow::enterNumber(const QString &path, const QString &number)
 QImage TestWindow::screenshot(const QString &name)
 {
     settle();
-    const QDir folder(QCoreApplication::applicationDirPath() + "/../screens");
+    const QFileInfo file(QCoreApplication::applicationDirPath() + "/../screens/" + name + ".png");
     const QImage picture = m_window->grabWindow();
-    EXPECT_TRUE(folder.mkpath(".") && picture.save(folder.filePath(name + ".png")));
+    EXPECT_TRUE(QDir().mkpath(file.path()) && picture.save(file.filePath()));
     return picture;
 }
 

@@ -24,6 +24,7 @@ class TestWindow
 
 public:
     TestWindow() = default;
+    virtual ~TestWindow() = default;
 
     /// Fills a window as large as the device's screen with the root item of this QML text. The
     /// objects among the properties must outlive this.
@@ -32,7 +33,7 @@ public:
     void attach(QQuickWindow &window);
     QQuickWindow &window() const { return *m_window; }
 
-    void settle();
+    virtual void settle();
 
     /// Null when there is no such item.
     QQuickItem *find(const QString &path);

@@ -1,0 +1,68 @@
+#include "OrvoDistance.h"
+
+#include "components/AlertDemoMsg.h"
+#include "data/LocalDataManager.h"
+#include "session/GClient.h"
+#include "shell/UserAlert.h"
+
+using namespace std::chrono_literals;
+
+namespace brellix {
+
+OrvoDistance::OrvoDistance()
+{
+    m_startup.init();
+    m_navigator.viewNav()->start();
+    m_window.emplace(QUrl("qrc:/qml/Orvo/Application/Main.qml"),
+                     QVariantMap{{"app", QVariant::fromValue(this)}});
+    connect(&*m_window, &MainWindow::reactivated, this, &OrvoDistance::onAppOpen);
+    m_startup.onApplicationComplete();
+    onAppOpen();
+}
+
+void OrvoDistance::enableTopButton(Tab tab, bool enabled)
+{
+    m_navigator.topBar()->enableButton(tab, enabled);
+}
+
+void OrvoDistance::initLocale(const QString &locale)
+{
+    const QString chosen = locale == Texts::CHINESE ? Texts::CHINESE : Texts::ENGLISH;
+    Texts::setLocale(chosen);
+    LocalDataManager::setLocale(chosen);
+    GClient::getInstance().setLocale(chosen);
+}
+
+double OrvoDistance::defaultHeight() const
+{
+    return m_window ? window().height() : Platform::device().screen.height;
+}
+
+void OrvoDistance::showAlertMsg(const QString &text, double seconds)
+{
+    AlertMsg::show(text, seconds);
+}
+
+void OrvoDistance::showAlertToDemo()
+{
+    AlertDemoMsg::show(Texts::get("errorDemoTip2"), 5);
+    selectTopButton(Tab::Map);
+}
+
+bool OrvoDistance::loginSuccess(const QJsonObject &data, bool reloadPorts)
+{
+    return m_signIn.loginSuccess(data, reloadPorts);
+}
+
+void OrvoDistance::defaultSignIn(std::function<void()> afterCallback)
+{
+    m_signIn.defaultSignIn(std::move(afterCallback));
+}
+
+void OrvoDistance::onAppOpen()
+{
+    showAd(AdMode::Loading);
+    Platform::clock().after(3500ms, this, [this] { showUserAlert(this); });
+}
+
+} // namespace brellix

@@ -1,0 +1,99 @@
+#include "OrvoDistance.h"
+#include "data/Constant.h"
+#include "platform/Keychain.h"
+#include "platform/Platform.h"
+#include "platform/QuitOnSignal.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QGuiApplication>
+#include <QQuickStyle>
+#include <QStandardPaths>
+
+#include <iostream>
+
+using namespace brellix;
+
+namespace {
+
+struct Options
+{
+    Device device = Device::detect();
+    QString storageDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QString settingsFile;
+    QString keychainService = QGuiApplication::applicationName();
+};
+
+[[noreturn]] void refuse(const QString &reason)
+{
+    std::cerr << "orvo-distance: " << reason.toStdString() << '\n';
+    std::exit(EXIT_FAILURE);
+}
+
+Options readCommandLine()
+{
+    const QCommandLineOption screen(
+        "screen", "The phone that the window stands in for; 480x800@240 by default.", "WxH@DPI");
+    const QCommandLineOption dataDir("data-dir", "Where the application keeps its files.", "DIR");
+    const QCommandLineOption settings(
+        "settings", "An INI file of settings; settings.ini in the data folder by default.", "FILE");
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Sea distances and voyage estimates.");
+    parser.addHelpOption();
+    parser.addOptions({screen, dataDir, settings});
+    parser.process(QGuiApplication::arguments());
+
+    Options options;
+    if (parser.isSet(screen)) {
+        const auto parsed = Screen::parse(parser.value(screen));
+        if (!parsed)
+            refuse("--screen takes a size and a density, as in 1080x1920@420");
+        options.device.screen = *parsed;
+    }
+    if (parser.isSet(dataDir)) {
+        options.storageDir = QDir(parser.value(dataDir)).absolutePath();
+        // Each folder remembers a user id of its own, and so needs a password of its own.
+        options.keychainService += " (" + options.storageDir + ')';
+    }
+    options.settingsFile = options.storageDir + "/settings.ini";
+    if (parser.isSet(settings)) {
+        options.settingsFile = parser.value(settings);
+        if (!QFileInfo(options.settingsFile).isReadable())
+            refuse("cannot read " + options.settingsFile);
+    }
+    return options;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Every size in the application is in device pixels.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    const QGuiApplication application(argc, argv);
+    QGuiApplication::setApplicationName("Orvo Distance");
+    QQuickStyle::setStyle("Basic");
+    quitOnSignal();
+
+    const Options options = readCommandLine();
+    if (!QDir().mkpath(options.storageDir))
+        refuse("cannot create " + options.storageDir);
+
+    SystemClock clock;
+    SystemUrlOpener urlOpener;
+    Keychain keychain(options.keychainService);
+    const Platform platform({
+        .clock = clock,
+        .credentials = keychain,
+        .urlOpener = urlOpener,
+        .device = options.device,
+        .settings = Settings::load(options.settingsFile),
+        .applicationDir = QGuiApplication::applicationDirPath(),
+        .storageDir = options.storageDir,
+    });
+
+    std::optional<OrvoDistance> app;
+    keychain.load(Constant::COOKIE_PASSWD, [&app] { app.emplace(); });
+    return QGuiApplication::exec();
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "shell/SideMenu.h"
+#include "shell/TopBar.h"
+#include "shell/ViewStack.h"
+
+namespace brellix {
+
+/// Moves between the screens and the tabs, by the tab bar, the side menu or a screen's name.
+class Navigator : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The navigator belongs to the application object.")
+    Q_PROPERTY(brellix::ViewStack *viewNav READ viewNav CONSTANT)
+    Q_PROPERTY(brellix::TopBar *topBar READ topBar CONSTANT)
+    Q_PROPERTY(brellix::SideMenu *slideMenu READ slideMenu CONSTANT)
+    /// The title of the active screen; "" for one that has no title header.
+    Q_PROPERTY(QString topTitle READ topTitle NOTIFY topTitleChanged)
+
+public:
+    explicit Navigator(QObject *parent);
+
+    ViewStack *viewNav() { return &m_viewNav; }
+    TopBar *topBar() { return &m_topBar; }
+    SideMenu *slideMenu() { return &m_slideMenu; }
+    QString topTitle() const;
+
+    /// A name that is no screen's leads to the distance screen.
+    void pushView(const QString &viewName);
+    /// Lays the login screen over whatever is shown, unless that is the login screen.
+    void openLoginWin();
+    void switchTopBar(Tab tab);
+    void switchMenu();
+
+    Q_INVOKABLE void onSwitchTopBtn(int index) { switchTopBar(Tab(index)); }
+    Q_INVOKABLE void onSwitchMenu(const QString &viewName);
+    /// A finger comes down on the active screen, or is lifted, while the menu is open.
+    Q_INVOKABLE void onTouchViewNav(bool down);
+
+signals:
+    void topTitleChanged();
+
+private:
+    bool isActive(const QString &viewName) const;
+    void showTab(Tab tab);
+
+    TopBar m_topBar{this};
+    SideMenu m_slideMenu{this};
+    ViewStack m_viewNav{this};
+};
+
+} // namespace brellix

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+
+namespace brellix {
+
+class Navigator;
+
+/// Takes the application into the signed-in state and out of it. AppHost describes the operations.
+class SignIn : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The sign-in belongs to the application object.")
+
+public:
+    SignIn(Navigator &navigator, QObject *parent) : QObject(parent), m_navigator(navigator) {}
+
+    bool loginSuccess(const QJsonObject &data, bool reloadPorts);
+    void defaultSignIn(std::function<void()> afterCallback);
+    void loginOut(bool kicked);
+
+    /// The button in the side menu's header: it logs out whoever is signed in.
+    Q_INVOKABLE void gotoLogin();
+
+private:
+    void returnToDistanceScreen();
+
+    Navigator &m_navigator;
+};
+
+} // namespace brellix

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "shell/Introduction.h"
+
+namespace brellix {
+
+/// What happens between the launch and the first screen that the user works with.
+class Startup : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The start-up belongs to the application object.")
+    Q_PROPERTY(bool splashShown READ isSplashShown NOTIFY splashClosed)
+    Q_PROPERTY(brellix::PictureBox *screenImg READ screenImg CONSTANT)
+    Q_PROPERTY(brellix::Introduction *introduction READ introduction CONSTANT)
+
+public:
+    using QObject::QObject;
+
+    bool isSplashShown() const { return m_splashShown; }
+    PictureBox *screenImg() { return &m_screenImg; }
+    Introduction *introduction() { return &m_introduction; }
+
+    /// Applies what is stored and starts the first requests. It runs before any screen exists.
+    void init();
+    /// Starts the splash's time and signs in or asks the user to. It runs once the window is shown.
+    void onApplicationComplete();
+
+signals:
+    void splashClosed();
+
+private:
+    void closeSplash();
+    void doCloseSplash();
+
+    PictureBox m_screenImg{this};
+    Introduction m_introduction{this};
+    bool m_splashShown = true;
+};
+
+} // namespace brellix

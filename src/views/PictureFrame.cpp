@@ -1,0 +1,43 @@
+#include "views/PictureFrame.h"
+
+#include <QPainter>
+
+namespace brellix {
+
+PictureFrame::PictureFrame(QQuickItem *parent) : QQuickPaintedItem(parent)
+{
+    setAntialiasing(true);
+    connect(this, &PictureFrame::changed, this, [this] { update(); });
+}
+
+void PictureFrame::setPicture(const QImage &picture)
+{
+    m_picture = picture;
+    setImplicitSize(picture.width(), picture.height());
+    emit changed();
+}
+
+void PictureFrame::paint(QPainter *painter)
+{
+    if (m_picture.isNull())
+        return;
+    // Cutting first keeps a very long picture from growing huge when it is zoomed.
+    const QRect frame = boundingRect().toRect();
+    QRect part = m_picture.rect();
+    if (m_zoom)
+        part.setSize(frame.size().scaled(part.size(), Qt::KeepAspectRatio).expandedTo({1, 1}));
+    part.moveCenter(m_picture.rect().center());
+
+    QRect target = frame;
+    if (!m_zoom)
+        target.setSize(part.size().scaled(frame.size(), Qt::KeepAspectRatio));
+    target.moveCenter(frame.center());
+
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(m_picture.copy(part).scaled(target.size(), Qt::IgnoreAspectRatio,
+                                                  Qt::SmoothTransformation));
+    painter->setBrushOrigin(target.topLeft());
+    painter->drawRoundedRect(target, m_radius, m_radius);
+}
+
+} // namespace brellix

@@ -1,0 +1,144 @@
+#include "data/LocalDataManager.h"
+#include "session/GClient.h"
+#include "support/Journey.h"
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace brellix::test {
+namespace {
+
+void leafThroughIntroduction(Journey &user)
+{
+    user.swipe("introGroup", 1);
+    QImage previous;
+    for (int page = 1; page <= 4; ++page) {
+        const auto picture = user.property("introImg", "picture").value<QImage>();
+        EXPECT_FALSE(picture.isNull() || picture == previous) << page;
+        previous = picture;
+        user.screenshot(QString("introduction-%1").arg(page));
+        user.swipe("introGroup", -1);
+    }
+    user.swipe("introGroup", -1);
+    EXPECT_EQ(user.property("circle5", "color"), QColor(0x990000));
+    user.screenshot("introduction-5");
+
+    user.swipe("introGroup", 1);
+    EXPECT_EQ(user.property("circle5", "color"), QColor(0x999999));
+    EXPECT_EQ(user.property("introImg", "picture").value<QImage>(), previous);
+    user.swipe("introGroup", -1);
+}
+
+TEST_P(EveryPhone, TheFirstStartLeadsThroughTheIntroductionAndTheSignUp)
+{
+    Journey user(GetParam());
+    const RealService::User taken = user.service().registerUser();
+    user.launch();
+    user.screenshot("splash");
+    user.advance(1999ms);
+    EXPECT_FALSE(user.shows("introGroup"));
+    user.advance(1000ms);
+    EXPECT_TRUE(user.shows("splashImg"));
+    user.advance(1ms);
+    EXPECT_FALSE(user.shows("splashImg"));
+
+    leafThroughIntroduction(user);
+    user.tap("demoBtn");
+    EXPECT_THAT(
+        user.platform().openedUrls,
+        ElementsAre(user.service().baseUrl() + "/pages/help.html?locale=" + GetParam().locale));
+    user.tap("demoGroup/closeBtn");
+    user.screenshot("login");
+
+    user.tap("btnSignin");
+    user.screenshot("sign-up");
+    user.fill("emailBox", taken.email);
+    user.fill("passwordBox", "short");
+    user.fill("rePasswordBox", "other");
+    user.fill("nickBox", taken.nickname);
+    user.tap("signupBtn");
+    EXPECT_EQ(user.text("emailAlert"), Texts::get("emailExistAlert"));
+    EXPECT_EQ(user.text("passwordAlert"), Texts::get("passwordShortAlert"));
+    EXPECT_EQ(user.text("repasswordAlert"), Texts::get("passwordSameAlert"));
+    EXPECT_EQ(user.text("nickAlert"), Texts::get("nickExistAlert"));
+    EXPECT_EQ(user.text("companyAlert"), Texts::get("companyEmptyAlert"));
+    EXPECT_THAT(user.messages(), ElementsAre(Texts::get("termCheckAlert")));
+    user.tap("alertCloseBtn");
+    user.screenshot("sign-up-refused");
+
+    user.tap("termCheck");
+    user.fill("emailBox", " Bo@Example.com ");
+    user.fill("passwordBox", "Pass wörd");
+    user.fill("rePasswordBox", "Pass wörd ");
+    user.fill("companyBox", "Bo Shipping");
+    // The nickname's box has not been left, so the service has not been asked about it yet.
+    user.fill("nickBox", "<b>Bo</b> & sons");
+    user.press(Qt::Key_Return);
+    EXPECT_THAT(user.messages(), ElementsAre(Texts::get("signupSuccess")));
+    user.advance(1s);
+    EXPECT_EQ(user.activeView(), "DistanceEstView");
+    EXPECT_EQ(LocalDataManager::getUseridCookie(), "bo@example.com");
+
+    user.launch();
+    user.advance(3s);
+    EXPECT_FALSE(user.shows("introGroup"));
+    EXPECT_EQ(user.activeView(), "DistanceEstView");
+    user.tap("tab0");
+    EXPECT_EQ(user.text("userBox"), "<b>Bo</b> & sons");
+    user.screenshot("menu");
+}
+
+TEST_P(EveryPhone, AWrongPasswordIsRefusedAndALogoutKeepsTheLogin)
+{
+    Journey user(GetParam());
+    const RealService::User ann = user.service().registerUser();
+    user.start();
+    user.signIn({.password = "mistyped"});
+    EXPECT_THAT(user.messages(), ElementsAre(Texts::get("errorLogin")));
+    EXPECT_EQ(LocalDataManager::getUseridCookie(), "");
+    user.screenshot("login-refused");
+    user.advance(2s);
+    EXPECT_THAT(user.messages(), IsEmpty());
+
+    user.fill("txtUserName", ' ' + ann.email.toUpper());
+    user.fill("txtPassword", ann.password + ' ');
+    user.press(Qt::Key_Return);
+    EXPECT_EQ(user.activeView(), "DistanceEstView");
+
+    user.openMenuItem("menuSetting");
+    user.openMenuItem("loginBtn");
+    EXPECT_EQ(GClient::getInstance().loginState, GClient::LOGIN_STATE_LOGGED_OUT);
+    EXPECT_FALSE(user.property("topBar", "enabled").toBool());
+    EXPECT_FALSE(user.shows("slideMenu") || user.shows("topGroup"));
+    EXPECT_EQ(user.text("txtUserName"), ann.email);
+    EXPECT_EQ(user.text("txtPassword"), ann.password);
+    user.screenshot("logged-out");
+
+    user.tap("btnSign");
+    EXPECT_TRUE(user.property("topBar", "enabled").toBool());
+}
+
+TEST_P(EveryPhone, TheGuestIsRefusedTheTabsAndTheHistory)
+{
+    Journey user(GetParam());
+    user.startAsGuest();
+    user.tap("tab3");
+    EXPECT_THAT(user.messages(), ElementsAre(Texts::get("errorDemoTip2")));
+    EXPECT_EQ(user.property("topBar", "selectedIndex"), 1);
+    EXPECT_EQ(user.app().navigator()->viewNav()->firstView()->currentState(),
+              DistanceViewState::Default);
+    user.screenshot("guest-notice");
+    user.advance(5s);
+    EXPECT_THAT(user.messages(), IsEmpty());
+
+    user.openMenuItem("menuHistory");
+    EXPECT_TRUE(user.shows("slideMenu"));
+    EXPECT_EQ(user.activeView(), "DistanceEstView");
+    user.tap("alertLoginBtn");
+    EXPECT_EQ(user.activeView(), "LoginView");
+    EXPECT_FALSE(user.shows("slideMenu"));
+}
+
+} // namespace
+} // namespace brellix::test
