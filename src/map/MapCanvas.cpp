@@ -3,6 +3,8 @@
 #include "skin/Palette.h"
 
 #include <QPainter>
+#include <QSemaphore>
+#include <QThreadPool>
 
 namespace brellix {
 
@@ -37,8 +39,17 @@ void MapCanvas::paint(QPainter *painter)
 {
     if (!m_map)
         return;
-    for (const MapLayer *layer : m_map->visibleLayers())
-        layer->paint(*painter, m_map->camera().viewport());
+    QSemaphore painted;
+    const auto paintLayers = [&] {
+        for (const MapLayer *layer : m_map->visibleLayers())
+            layer->paint(*painter, m_map->camera().viewport());
+        painted.release();
+    };
+    // Unless it runs on the global pool, a painter hands every few rows to that pool and waits.
+    // One hand-over for the frame costs far less than those hundreds, above all on a busy device.
+    if (!QThreadPool::globalInstance()->tryStart(paintLayers))
+        paintLayers();
+    painted.acquire();
 }
 
 bool MapCanvas::event(QEvent *event)

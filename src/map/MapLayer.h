@@ -22,7 +22,7 @@ public:
 
     /// Comes before each `paint`, on the UI thread.
     virtual void prepare(const Viewport &viewport) = 0;
-    /// May run on the render thread, while the UI thread waits.
+    /// May run on another thread, while the UI thread waits.
     virtual void paint(QPainter &painter, const Viewport &viewport) const = 0;
 
 signals:
