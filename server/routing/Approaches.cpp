@@ -9,12 +9,12 @@ namespace brellix::routing {
 namespace {
 
 /// The search keeps to this many cells on each side of the end. A longer way needs a channel.
-constexpr int RANGE = 150;
+constexpr int RANGE = 120;
 constexpr int SIDE = 2 * RANGE + 1;
 /// About forty miles of land.
-constexpr double MOST_COST = 1000;
+constexpr double MOST_COST = 2400;
 /// How much farther than the nearest node the search looks, for a better way out.
-constexpr double COST_OF_CHOICE = 25;
+constexpr double COST_OF_CHOICE = 30;
 /// With this much room, in miles, an end needs no approach.
 constexpr double OPEN_SEA = 20;
 

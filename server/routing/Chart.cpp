@@ -6,9 +6,9 @@ namespace brellix::routing {
 namespace {
 
 // Land is dear rather than barred, because many a quay lies inland of a coastline this coarse.
-constexpr double COST_OF_LAND = 25;
-constexpr double COST_OF_FOUL_GROUND = 3;
-constexpr double SURCHARGE_AT_SHORE = 0.6;
+constexpr double COST_OF_LAND = 60;
+constexpr double COST_OF_FOUL_GROUND = 4;
+constexpr double SURCHARGE_AT_SHORE = 1.2;
 
 /// The longest step that can neither pass over land nor miss a stretch close to it.
 double stride(double room)

@@ -11,7 +11,7 @@
 namespace brellix::routing {
 
 /// How far off the shore a ship keeps wherever there is room, in miles.
-constexpr double SEA_ROOM = 6;
+constexpr double SEA_ROOM = 7;
 /// The least she accepts outside channels and harbour approaches.
 constexpr double LEAST_ROOM = 1;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <queue>
 #include <vector>
@@ -18,7 +19,9 @@ public:
     static constexpr Index START = std::numeric_limits<Index>::max();
     static constexpr float UNREACHED = std::numeric_limits<float>::infinity();
 
-    explicit Frontier(std::size_t size) : m_cost(size, UNREACHED), m_previous(size, START) {}
+    explicit Frontier(std::size_t size)
+        : m_cost(size, UNREACHED), m_previous(std::make_unique_for_overwrite<Index[]>(size))
+    {}
 
     double cost(Index place) const { return m_cost[place]; }
     bool improves(Index place, double cost) const { return float(cost) < m_cost[place]; }
@@ -66,7 +69,7 @@ private:
     };
 
     std::vector<float> m_cost;
-    std::vector<Index> m_previous;
+    std::unique_ptr<Index[]> m_previous; ///< Set only where reached.
     std::priority_queue<Entry> m_queue;
 };
 

@@ -50,6 +50,17 @@ std::multimap<double, Waypoint> routePointsPassed(const SeaGraph &graph, const V
     return passed;
 }
 
+/// A point that falls on the one before it only lends that one its name.
+void append(std::vector<Waypoint> &points, const Waypoint &point)
+{
+    Waypoint &last = points.back();
+    if (points.size() == 1 || (last.routePoint && point.routePoint)
+        || milesBetween(toVector(last.position), toVector(point.position)) > 0.001)
+        points.push_back(point);
+    else if (point.routePoint)
+        last.routePoint = point.routePoint;
+}
+
 Leg toLeg(const SeaGraph &graph, const Track &track, const Waypoint &start, const Waypoint &end)
 {
     Leg leg{{start}};
@@ -59,12 +70,13 @@ Leg toLeg(const SeaGraph &graph, const Track &track, const Waypoint &start, cons
         for (const auto &[miles, point] : routePointsPassed(graph, from, to)) {
             if (point.routePoint != end.routePoint
                 && std::ranges::count(leg.points, point.routePoint, &Waypoint::routePoint) == 0)
-                leg.points.push_back(point);
+                append(leg.points, point);
         }
-        leg.points.push_back({toPosition(to)});
+        if (i + 1 < track.size())
+            append(leg.points, {toPosition(to)});
         leg.distance += milesBetween(from, to);
     }
-    leg.points.back() = end;
+    leg.points.push_back(end);
     return leg;
 }
 

@@ -113,7 +113,10 @@ private:
 
     double leastCostFrom(NodeIndex node) const
     {
-        return milesBetween(m_graph.nodes[node].place, m_to);
+        // The start of the series for the arc over a chord: a little short, and quick.
+        const double chord = (m_graph.nodes[node].place - m_to).length();
+        const double square = chord * chord;
+        return chord * (1 + square * (1.0 / 24 + square * (3.0 / 640))) * MILES_PER_RADIAN;
     }
 
     Track trackTo(NodeIndex last, const Frontier &frontier) const

@@ -11,37 +11,59 @@ namespace {
 /// Miles off the shore in narrow waters. A strait less than twice as wide needs a channel.
 constexpr double NARROW_ROOM = 2;
 constexpr double CONTOUR_TOLERANCE = 0.9;
-constexpr double MILES_BETWEEN_OFFINGS = 20;
+constexpr double MILES_BETWEEN_OFFINGS = 24;
 
-/// Whether water with full sea room lies just outside a place on the narrow contour, in which case
-/// the ship goes there instead.
-bool hasOpenWaterBeside(const Vector &place, const Chart &chart)
+/// A bend of a contour round the land.
+struct Bend
 {
-    constexpr int BEARINGS = 16;
-    const Vector north = headingTo(place, NORTH_POLE);
-    const Vector east = north.cross(place);
-    for (int i = 0; i < BEARINGS; ++i) {
-        const double angle = 2 * std::numbers::pi * i / BEARINGS;
-        const Vector heading = north * std::cos(angle) + east * std::sin(angle);
-        const Vector outside = advance(place, heading, SEA_ROOM - NARROW_ROOM + 0.5);
-        if (chart.room(outside) >= SEA_ROOM && chart.cost(place, outside, LEAST_ROOM))
-            return true;
+    Vector place;
+    Vector in;
+    Vector out;
+
+    /// In radians. Negative in a bay, where no shortest route turns.
+    double turnToPort() const { return std::atan2(in.cross(out).dot(place), in.dot(out)); }
+    Vector along() const { return (in + out).unit(); }
+    Vector seawards(const Vector &course) const { return course.cross(place); }
+
+    Site toSite(Site::Kind kind, const Vector &where) const
+    {
+        const double spread = turnToPort() / 2;
+        return {kind, where, along() * std::sin(spread), seawards(along()) * std::cos(spread)};
     }
-    return false;
+};
+
+std::vector<Bend> bendsRoundLand(const Contour &contour)
+{
+    const Contour points = simplified(contour, CONTOUR_TOLERANCE);
+    std::vector<Bend> bends;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const Vector &after = points[i + 1 < points.size() ? i + 1 : 1];
+        const Bend bend{points[i], headingTo(points[i], points[i - 1]) * -1,
+                        headingTo(points[i], after)};
+        if (bend.turnToPort() > 0)
+            bends.push_back(bend);
+    }
+    return bends;
 }
 
-/// Nothing where the contour bends into a bay, since no shortest route turns there.
-std::optional<Site> turnAt(Site::Kind kind, const Vector &before, const Vector &place,
-                           const Vector &after)
+/// Whether a ship on the narrow contour could stand out that way to more than full sea room.
+bool opensTowards(const Vector &place, const Vector &heading, const Chart &chart)
 {
-    const Vector in = headingTo(place, before) * -1;
-    const Vector out = headingTo(place, after);
-    const double turnToPort = std::atan2(in.cross(out).dot(place), in.dot(out));
-    if (turnToPort <= 0)
-        return std::nullopt;
-    const double spread = turnToPort / 2;
-    const Vector along = (in + out).unit();
-    return Site{kind, place, along * std::sin(spread), along.cross(place) * std::cos(spread)};
+    const Vector outside = advance(place, heading, SEA_ROOM + 1);
+    return chart.room(outside) > SEA_ROOM + 1 && chart.cost(place, outside, LEAST_ROOM);
+}
+
+/// Moves a turn away from the land for as long as that gains room.
+Vector inMidChannel(const Bend &bend, const Chart &chart)
+{
+    Vector best = bend.place;
+    for (int miles = 1; miles < SEA_ROOM - NARROW_ROOM; ++miles) {
+        const Vector place = advance(bend.place, bend.seawards(bend.along()), miles);
+        if (chart.room(place) < chart.room(best) + 0.3)
+            break;
+        best = place;
+    }
+    return best;
 }
 
 class CoastSurvey
@@ -49,25 +71,25 @@ class CoastSurvey
 public:
     explicit CoastSurvey(const Chart &chart) : m_chart(chart) {}
 
-    void add(Site::Kind kind, double room)
+    void addOpenWaters()
     {
-        const auto isWanted = [&](const Vector &place) {
-            return kind == Site::Kind::Headland || !hasOpenWaterBeside(place, m_chart);
-        };
-        for (const Contour &contour : traceContours(m_chart, room)) {
-            const Contour turns = simplified(contour, CONTOUR_TOLERANCE);
-            for (std::size_t i = 1; i < turns.size(); ++i) {
-                const Vector &after = turns[i + 1 < turns.size() ? i + 1 : 1];
-                const auto site = turnAt(kind, turns[i - 1], turns[i], after);
-                if (site && isWanted(site->place))
-                    sites.push_back(*site);
+        for (const Contour &contour : traceContours(m_chart, SEA_ROOM)) {
+            for (const Bend &bend : bendsRoundLand(contour))
+                sites.push_back(bend.toSite(Site::Kind::Headland, bend.place));
+            addOffings(contour);
+        }
+    }
+
+    /// Only where the sites of the open waters do not serve.
+    void addNarrowWaters()
+    {
+        for (const Contour &contour : traceContours(m_chart, NARROW_ROOM)) {
+            for (const Bend &bend : bendsRoundLand(contour)) {
+                if (!opensTowards(bend.place, bend.seawards(bend.in), m_chart)
+                    || !opensTowards(bend.place, bend.seawards(bend.out), m_chart))
+                    sites.push_back(bend.toSite(Site::Kind::Narrows, inMidChannel(bend, m_chart)));
             }
-            for (const Vector &place : contour) {
-                if (!seesOffing(place) && isWanted(place)) {
-                    sites.push_back({Site::Kind::Offing, place});
-                    m_offings[boxOf(place)].push_back(place);
-                }
-            }
+            addOffings(contour);
         }
     }
 
@@ -83,6 +105,16 @@ private:
     {
         const auto index = [](double value) { return int((value + 2) / BOX_SIZE); };
         return {index(place.x), index(place.y), index(place.z)};
+    }
+
+    void addOffings(const Contour &contour)
+    {
+        for (const Vector &place : contour) {
+            if (!seesOffing(place)) {
+                sites.push_back({Site::Kind::Offing, place});
+                m_offings[boxOf(place)].push_back(place);
+            }
+        }
     }
 
     bool seesOffing(const Vector &place) const
@@ -108,8 +140,8 @@ private:
 std::vector<Site> findCoastSites(const Chart &chart)
 {
     CoastSurvey survey(chart);
-    survey.add(Site::Kind::Headland, SEA_ROOM);
-    survey.add(Site::Kind::Narrows, NARROW_ROOM);
+    survey.addOpenWaters();
+    survey.addNarrowWaters();
     return std::move(survey.sites);
 }
 

@@ -13,6 +13,8 @@ using Kind = Site::Kind;
 constexpr double MILES_BETWEEN_NODES = 2;
 /// A channel that ends this close to another branches off it.
 constexpr double BRANCH_MILES = 2;
+/// Pilotage and slow steaming count against a channel, though less than uncharted narrows do.
+constexpr double COST_OF_CHANNEL_MILE = 1.15;
 /// How far outside an area's corner a ship turns.
 constexpr double MILES_OFF_AREA = 2;
 
@@ -73,8 +75,9 @@ void Network::link(NodeIndex a, NodeIndex b, const Channel &channel)
     const GateSet binding = gatesWhere(
         m_geography.gates, [&](const Gate &gate) { return gate.code != channel.laneOf; });
     const GateSet gates = gatesMet(m_geography.gates, from, to, binding);
-    m_edges[a].push_back({b, float(milesBetween(from, to)), gates});
-    m_edges[b].push_back({a, float(milesBetween(from, to)), gates});
+    const auto cost = float(milesBetween(from, to) * COST_OF_CHANNEL_MILE);
+    m_edges[a].push_back({b, cost, gates});
+    m_edges[b].push_back({a, cost, gates});
 }
 
 void Network::linkChannel(std::size_t index)

@@ -63,6 +63,15 @@ private:
     std::array<std::optional<double>, RAYS> m_cosines;
 };
 
+/// Near neighbours are joined on any course: the way out of an inlet grazes no headland.
+bool couldFollow(const Site &a, const Site &b)
+{
+    constexpr double NEAR = 25 / MILES_PER_RADIAN;
+    // Without branches, which would be mispredicted a billion times.
+    return (a.allowsCourseTo(b.place) & b.allowsCourseTo(a.place))
+           | (a.place.dot(b.place) > 1 - NEAR * NEAR / 2);
+}
+
 /// An arc between two headlands that comes close to a third is better sailed round that one.
 double leastRoomBetween(const Site &a, const Site &b)
 {
@@ -120,8 +129,7 @@ private:
         Horizon horizon(site.place, m_chart);
         std::vector<Edge> edges;
         for (const auto &[other, index] : turns) {
-            if (!(other.allowsCourseTo(site.place) & site.allowsCourseTo(other.place))
-                || !horizon.mayReach(other.place))
+            if (!couldFollow(site, other) || !horizon.mayReach(other.place))
                 continue;
             const double leastRoom = leastRoomBetween(site, other);
             if (const auto cost = m_chart.cost(other.place, site.place, leastRoom))

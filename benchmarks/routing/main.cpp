@@ -1,0 +1,80 @@
+#include "Figures.h"
+#include "routing/SeaRouter.h"
+#include "tables/PortTable.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <cmath>
+
+namespace brellix::bench {
+namespace {
+
+constexpr int ROUTE_COUNT = 2000;
+constexpr std::string_view USUAL_EXCLUSIONS = "-2,19665,53829,13567,25091,22445,61705";
+
+QString besideProgram(const QString &name)
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(name);
+}
+
+void measureRoutes(const routing::SeaRouter &router, const QList<server::Port> &ports,
+                   Figures &figures)
+{
+    QRandomGenerator random;
+    const auto anyPort = [&] {
+        const server::Port &port = ports[random.bounded(ports.size())];
+        return routing::Position{port.lat, port.lon};
+    };
+    std::vector<double> times;
+    int failures = 0;
+    for (int i = 0; i < ROUTE_COUNT; ++i) {
+        times.push_back(millisecondsOf(
+            [&] { failures += !router.route(anyPort(), anyPort(), USUAL_EXCLUSIONS); }));
+    }
+    figures.atMost("Routing: median between two ports", percentile(times, 50), 5, "ms");
+    figures.atMost("Routing: 95th percentile between two ports", percentile(times, 95), 25, "ms");
+    figures.atMost("Routing: pairs of ports without a route", failures, 0, "");
+}
+
+double secondsToMakeGraph()
+{
+    QFile sources(besideProgram("sea-graph-sources.txt"));
+    sources.open(QFile::ReadOnly);
+    const QTemporaryDir folder;
+    const QStringList arguments = QString(sources.readAll()).split('\n')
+                                  << folder.filePath("graph");
+    int status = 0;
+    const double time = millisecondsOf(
+        [&] { status = QProcess::execute(besideProgram("make-sea-graph"), arguments); });
+    return status == 0 ? time / 1000 : NAN;
+}
+
+int run()
+{
+    std::string error;
+    const auto router =
+        routing::SeaRouter::load(besideProgram("service-data").toStdString(), error);
+    const auto ports = server::readPortTable(besideProgram("service-data/ports.csv"));
+    if (!router || ports.rows.isEmpty()) {
+        std::fprintf(stderr, "%s\n", router ? qPrintable(ports.error) : error.c_str());
+        return 1;
+    }
+
+    Figures figures;
+    measureRoutes(*router, ports.rows, figures);
+    figures.atMost("Routing: making the sea graph", secondsToMakeGraph(), 120, "s");
+    return figures.exitCode();
+}
+
+} // namespace
+} // namespace brellix::bench
+
+int main(int argc, char **argv)
+{
+    const QCoreApplication application(argc, argv);
+    return brellix::bench::run();
+}

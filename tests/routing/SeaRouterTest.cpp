@@ -1,0 +1,280 @@
+#include "routing/SeaRouter.h"
+
+#include "routing/Approaches.h"
+#include "tables/PortTable.h"
+
+#include <QCoreApplication>
+#include <gmock/gmock.h>
+
+#include <future>
+
+using namespace brellix::routing;
+using namespace testing;
+
+namespace brellix::test {
+namespace {
+
+const std::string USUAL = "-2,19665,53829,13567,25091,22445,61705";
+const std::string NO_ARCTIC = "25091,61705";
+
+constexpr Position AARHUS{56.15, 10.23}, BRISBANE{-27.38, 153.17}, BUENOS_AIRES{-34.58, -58.37},
+    BUSAN{35.1, 129.05}, COLOMBO{6.95, 79.85}, DARWIN{-12.47, 130.83}, DURBAN{-29.87, 31.05},
+    ESBJERG{55.46, 8.43}, GDANSK{54.4, 18.68}, HAMBURG{53.54, 9.95}, HONG_KONG{22.3, 114.15},
+    HOUSTON{29.74, -95.2}, ISTANBUL{41.02, 28.99}, JAKARTA{-6.1, 106.88}, JEDDAH{21.47, 39.15},
+    KOBE{34.67, 135.2}, LE_HAVRE{49.48, 0.1}, LOS_ANGELES{33.73, -118.26}, MAGADAN{59.53, 150.75},
+    MOGADISHU{2.02, 45.34}, MOMBASA{-4.06, 39.66}, NEW_YORK{40.68, -74.03}, ODESA{46.5, 30.75},
+    PIRAEUS{37.94, 23.62}, PORT_HEDLAND{-20.3, 118.58}, PUNTA_ARENAS{-53.17, -70.9},
+    QINGDAO{36.05, 120.3}, ROTTERDAM{51.9, 4.47}, SHANGHAI{31.37, 121.6}, SINGAPORE{1.26, 103.83},
+    VALPARAISO{-33.03, -71.62}, VENICE{45.43, 12.31}, VLADIVOSTOK{43.1, 131.88},
+    YOKOHAMA{35.45, 139.65};
+
+std::filesystem::path dataFolder()
+{
+    return (QCoreApplication::applicationDirPath() + "/service-data").toStdString();
+}
+
+const SeaGraph &graph()
+{
+    static const SeaGraph graph = SeaGraph::read(dataFolder() / SeaGraph::FILE_NAME).value();
+    return graph;
+}
+
+const SeaRouter &router()
+{
+    static const SeaRouter router{SeaGraph(graph())};
+    return router;
+}
+
+Leg sail(const LegEnd &from, const LegEnd &to, const std::string &exclusions = USUAL)
+{
+    return router().route(from, to, exclusions).value();
+}
+
+std::vector<std::string> passed(const Leg &leg, std::string RoutePoint::*field = &RoutePoint::name)
+{
+    std::vector<std::string> texts;
+    for (const Waypoint &point : leg.points) {
+        if (point.routePoint)
+            texts.push_back(point.routePoint->*field);
+    }
+    return texts;
+}
+
+/// The ship's place after every mile, as the application draws the leg.
+std::vector<Vector> everyMile(const Leg &leg)
+{
+    std::vector<Vector> places;
+    for (std::size_t i = 1; i < leg.points.size(); ++i) {
+        const Vector from = toVector(leg.points[i - 1].position);
+        const Vector to = toVector(leg.points[i].position);
+        for (double miles = 0; miles < milesBetween(from, to); ++miles)
+            places.push_back(advance(from, headingTo(from, to), miles));
+    }
+    return places;
+}
+
+double nearestApproach(const Leg &leg, const Position &position)
+{
+    const auto miles = [&](const Vector &place) { return milesBetween(place, toVector(position)); };
+    return miles(std::ranges::min(everyMile(leg), {}, miles));
+}
+
+TEST(SeaRouter, SailsTheTradeRoutesByTheirUsualPassages)
+{
+    struct Voyage
+    {
+        Position from, to;
+        std::string exclusions;
+        double miles;
+        std::vector<std::string> passages;
+    };
+    const Voyage voyages[] = {
+        {ROTTERDAM,
+         SINGAPORE,
+         USUAL,
+         8330,
+         {"Dover Strait", "Strait of Gibraltar", "Suez Canal", "Bab el Mandeb", "Malacca Strait"}},
+        {ROTTERDAM,
+         SINGAPORE,
+         USUAL + ",23048",
+         11750,
+         {"Dover Strait", "Cape Of Good Hope", "Malacca Strait"}},
+        {HOUSTON, YOKOHAMA, USUAL, 9250, {"Yucatan Channel", "Panama Canal"}},
+        {SHANGHAI, LOS_ANGELES, USUAL, 5700, {"Korea Strait", "Tsugaru Strait"}},
+        // Not round Shikoku: the way into Osaka Bay is too narrow for full sea room.
+        {YOKOHAMA, KOBE, USUAL, 357, {}},
+    };
+    for (const Voyage &voyage : voyages) {
+        SCOPED_TRACE(voyage.miles);
+        const Leg out = sail(voyage.from, voyage.to, voyage.exclusions);
+        EXPECT_NEAR(out.distance, voyage.miles, voyage.miles * 0.02);
+        EXPECT_EQ(passed(out), voyage.passages);
+        EXPECT_EQ(out.points.front().position, voyage.from);
+        EXPECT_EQ(out.points.back().position, voyage.to);
+
+        const Leg home = sail(voyage.to, voyage.from, voyage.exclusions);
+        EXPECT_NEAR(home.distance, out.distance, out.distance * 0.003);
+        EXPECT_THAT(passed(home),
+                    ElementsAreArray(voyage.passages.rbegin(), voyage.passages.rend()));
+    }
+}
+
+TEST(SeaRouter, GreatCirclesStayAtSeaAndAddUpToTheDistance)
+{
+    constexpr Position MID_PACIFIC{10, 180};
+    const std::pair<Position, Position> voyages[] = {
+        {BUSAN, LOS_ANGELES}, {DURBAN, QINGDAO},        {GDANSK, VENICE},  {BRISBANE, VALPARAISO},
+        {MID_PACIFIC, KOBE},  {BUENOS_AIRES, BRISBANE}, {COLOMBO, DARWIN},
+    };
+    for (const auto &[from, to] : voyages) {
+        const Leg leg = sail(from, to);
+        SCOPED_TRACE(leg.distance);
+        double sum = 0;
+        for (std::size_t i = 1; i < leg.points.size(); ++i) {
+            EXPECT_LE(std::abs(leg.points[i].position.lon), 180);
+            sum += milesBetween(toVector(leg.points[i - 1].position),
+                                toVector(leg.points[i].position));
+        }
+        EXPECT_NEAR(leg.distance, sum, 0.01);
+
+        // The first and last miles lie in harbours that the coastline does not show.
+        const auto places = everyMile(leg);
+        const auto isAshore = [](const Vector &place) { return graph().chart.room(place) == 0; };
+        EXPECT_EQ(std::count_if(places.begin() + 15, places.end() - 15, isAshore), 0);
+    }
+}
+
+TEST(SeaRouter, EachPassageOfThePreferencesCanBeClosed)
+{
+    struct Case
+    {
+        std::string code;
+        Position from, to;
+        std::string alsoClosed = NO_ARCTIC;
+    };
+    const Case cases[] = {
+        {"19665", HAMBURG, GDANSK},
+        {"53829", ESBJERG, AARHUS, "19665"},
+        {"24948", COLOMBO, HONG_KONG},
+        {"28301", DARWIN, BRISBANE},
+        {"6", BUENOS_AIRES, DURBAN},
+        {"1127", VLADIVOSTOK, YOKOHAMA},
+        {"13567", BUENOS_AIRES, VALPARAISO},
+        {"25091", ROTTERDAM, YOKOHAMA, "61705"},
+        {"23048", PIRAEUS, JEDDAH},
+        {"12106", HOUSTON, LOS_ANGELES},
+        {"112", BUENOS_AIRES, VALPARAISO, "13567"},
+        {"22445", PIRAEUS, VENICE},
+        {"1881", ROTTERDAM, LE_HAVRE},
+        {"25243", DURBAN, JAKARTA},
+        {"233", PORT_HEDLAND, QINGDAO},
+        {"9410", VLADIVOSTOK, MAGADAN},
+        {"61705", NEW_YORK, YOKOHAMA, "25091"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.code);
+        const Leg open = sail(c.from, c.to, c.alsoClosed);
+        const Leg closed = sail(c.from, c.to, c.alsoClosed + ',' + c.code);
+        EXPECT_THAT(passed(open, &RoutePoint::wayPointID), Contains(c.code));
+        EXPECT_THAT(passed(closed, &RoutePoint::wayPointID), Not(Contains(c.code)));
+        EXPECT_GT(closed.distance, open.distance + 5);
+    }
+}
+
+TEST(SeaRouter, ComparesCodesWholeAndIgnoresUnknownOnes)
+{
+    EXPECT_EQ(sail(BUENOS_AIRES, DURBAN, "66,,-6,x,16").distance,
+              sail(BUENOS_AIRES, DURBAN, "").distance);
+}
+
+TEST(SeaRouter, EveryRoutePointServesAsAViaPointEvenWhenClosed)
+{
+    for (const RoutePoint &point : router().routePoints()) {
+        SCOPED_TRACE(point.name);
+        ASSERT_EQ(router().findRoutePoint(point.id), &point);
+        const Leg leg = sail(SINGAPORE, &point, point.wayPointID);
+        EXPECT_EQ(leg.points.back().routePoint, &point);
+        EXPECT_THAT(passed(leg), Contains(point.name).Times(1));
+        EXPECT_EQ(leg.distance, sail(SINGAPORE, &point, "").distance);
+    }
+    const RoutePoint *kiel = router().findRoutePoint("RP19665");
+    EXPECT_NEAR(sail(HAMBURG, kiel).distance + sail(kiel, GDANSK).distance,
+                sail(HAMBURG, GDANSK, "").distance, 2);
+}
+
+TEST(SeaRouter, AntiPiracyRoutingKeepsOffSomaliaAndToTheCorridor)
+{
+    constexpr Position RAS_HAFUN{10.4, 51.4}, MID_CORRIDOR{13.2, 49};
+    EXPECT_LT(nearestApproach(sail(MOMBASA, JEDDAH, ""), RAS_HAFUN), 20);
+
+    const Leg leg = sail(MOMBASA, JEDDAH, "-2");
+    EXPECT_GT(nearestApproach(leg, RAS_HAFUN), 150);
+    EXPECT_GT(nearestApproach(leg, MOGADISHU), 150);
+    EXPECT_LT(nearestApproach(leg, MID_CORRIDOR), 5);
+}
+
+TEST(SeaRouter, ComplianceKeepsAPassageThroughIndonesiaToTheSeaLanes)
+{
+    constexpr Position KARIMATA_LANE{-3.3, 109.3};
+    EXPECT_GT(nearestApproach(sail(DURBAN, HONG_KONG, "24948"), KARIMATA_LANE), 60);
+    EXPECT_LT(nearestApproach(sail(DURBAN, HONG_KONG, "-1,24948"), KARIMATA_LANE), 5);
+}
+
+TEST(SeaRouter, NothingClosedCutsOffAPortWithinIt)
+{
+    const std::tuple<Position, Position, std::string> cases[] = {
+        {MOGADISHU, MOMBASA, "-2"},      {JAKARTA, DARWIN, "-1"},
+        {SINGAPORE, HONG_KONG, "24948"}, {SINGAPORE, COLOMBO, "24948"},
+        {ISTANBUL, ODESA, "70002"},      {PUNTA_ARENAS, BUENOS_AIRES, "13567"},
+    };
+    for (const auto &[from, to, code] : cases)
+        EXPECT_EQ(sail(from, to, code).distance, sail(from, to, "").distance) << code;
+
+    constexpr Position USHUAIA{-54.81, -68.3};
+    EXPECT_TRUE(router().route(USHUAIA, BUENOS_AIRES, "112,13567"));
+}
+
+TEST(SeaRouter, FindsNoRouteWhereThereIsNone)
+{
+    constexpr Position MINSK{53.9, 27.6}, BAKU{40.35, 49.9}, SOUTH_POLE{-90, 0};
+    EXPECT_FALSE(router().route(ODESA, PIRAEUS, "70002"));
+    for (const Position &place : {MINSK, BAKU, SOUTH_POLE, Position{91, 0}, Position{0, NAN}})
+        EXPECT_FALSE(router().route(place, SINGAPORE, USUAL)) << place.lat;
+}
+
+TEST(SeaRouter, NeighboursAreJoinedWithoutPuttingToSea)
+{
+    const Leg none = sail(KOBE, KOBE);
+    EXPECT_EQ(none.points.size(), 2);
+    EXPECT_EQ(none.distance, 0);
+
+    EXPECT_NEAR(sail(KOBE, Position{KOBE.lat + 0.001, KOBE.lon}).distance, 0.06, 0.01);
+    EXPECT_NEAR(sail(KOBE, Position{34.64, 135.4}).distance, 11, 2);
+}
+
+TEST(SeaRouter, EveryPortLiesByTheWaterAndReachesSingapore)
+{
+    const auto ports = server::readPortTable((dataFolder() / "ports.csv").c_str());
+    ASSERT_EQ(ports.error, "");
+
+    const auto check = [&](qsizetype first, qsizetype stride) {
+        for (qsizetype i = first; i < ports.rows.size(); i += stride) {
+            const server::Port &port = ports.rows[i];
+            const Position position{port.lat, port.lon};
+            ASSERT_TRUE(router().route(position, SINGAPORE, USUAL)) << qPrintable(port.name);
+
+            // A port that fails this is misplaced or needs a channel.
+            const auto ways = findApproaches(toVector(position), {}, {graph()}).toGraph;
+            EXPECT_LT(std::ranges::min(ways, {}, &Approach::cost).cost(), 10 * Chart::costOfMile(0))
+                << qPrintable(port.name);
+        }
+    };
+    std::array<std::future<void>, 4> threads;
+    for (std::size_t i = 0; i < threads.size(); ++i)
+        threads[i] = std::async(std::launch::async, check, i, threads.size());
+    for (auto &thread : threads)
+        thread.get();
+}
+
+} // namespace
+} // namespace brellix::test
