@@ -174,6 +174,31 @@
 <context>
   <name>bunker</name>
   <message id="bunkerTitle"><source/><translation>Bunkers and costs</translation></message>
+  <message id="bunkerPerDay"><source/><translation>Tonnes a day</translation></message>
+  <message id="bunkerFuelOil"><source/><translation>Fuel oil</translation></message>
+  <message id="bunkerDieselOil"><source/><translation>Diesel oil</translation></message>
+  <message id="bunkerLaden"><source/><translation>Laden</translation></message>
+  <message id="bunkerBallast"><source/><translation>Ballast</translation></message>
+  <message id="bunkerIdle"><source/><translation>Port, idle</translation></message>
+  <message id="bunkerWorking"><source/><translation>Port, working</translation></message>
+  <message id="bunkerDieselNote"><source/><translation>The laden diesel rate counts for every day at sea.</translation></message>
+  <message id="bunkerFOPrice"><source/><translation>FO price a tonne</translation></message>
+  <message id="bunkerDOPrice"><source/><translation>DO price a tonne</translation></message>
+  <message id="bunkerPickPrice"><source/><translation>Pick from the price list</translation></message>
+  <message id="bunkerPricePort"><source/><translation>Bunkering port</translation></message>
+  <message id="bunkerPriceQuote"><source/><translation>Price and grade</translation></message>
+  <message id="bunkerPricesLoading"><source/><translation>Loading the prices…</translation></message>
+  <message id="bunkerPricesFailed"><source/><translation>The prices could not be loaded. Type a price, or open this list again to retry.</translation></message>
+  <message id="bunkerPricesNone"><source/><translation>No prices are published at present.</translation></message>
+  <message id="bunkerHire"><source/><translation>Hire a day</translation></message>
+  <message id="bunkerHireComm"><source/><translation>Hire commission, %</translation></message>
+  <message id="bunkerLumpSums"><source/><translation>Amounts for the whole voyage</translation></message>
+  <message id="bunkerDemurrage"><source/><translation>Demurrage (income)</translation></message>
+  <message id="bunkerDespatch"><source/><translation>Despatch (cost)</translation></message>
+  <message id="bunkerCEV"><source/><translation>CEV (cost)</translation></message>
+  <message id="bunkerILOHC"><source/><translation>ILOHC (cost)</translation></message>
+  <message id="bunkerBallastBonus"><source/><translation>Ballast bonus (cost)</translation></message>
+  <message id="bunkerOther"><source/><translation>Other costs</translation></message>
 </context>
 <context>
   <name>report</name>

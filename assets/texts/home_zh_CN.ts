@@ -174,6 +174,31 @@
 <context>
   <name>bunker</name>
   <message id="bunkerTitle"><source/><translation>燃油与费用</translation></message>
+  <message id="bunkerPerDay"><source/><translation>日耗（吨/天）</translation></message>
+  <message id="bunkerFuelOil"><source/><translation>重油 FO</translation></message>
+  <message id="bunkerDieselOil"><source/><translation>轻油 DO</translation></message>
+  <message id="bunkerLaden"><source/><translation>满载</translation></message>
+  <message id="bunkerBallast"><source/><translation>空放</translation></message>
+  <message id="bunkerIdle"><source/><translation>在港停泊</translation></message>
+  <message id="bunkerWorking"><source/><translation>在港作业</translation></message>
+  <message id="bunkerDieselNote"><source/><translation>海上航行的轻油一律按满载日耗计算。</translation></message>
+  <message id="bunkerFOPrice"><source/><translation>重油价格（每吨）</translation></message>
+  <message id="bunkerDOPrice"><source/><translation>轻油价格（每吨）</translation></message>
+  <message id="bunkerPickPrice"><source/><translation>从油价表中选择</translation></message>
+  <message id="bunkerPricePort"><source/><translation>加油港</translation></message>
+  <message id="bunkerPriceQuote"><source/><translation>油价及油品</translation></message>
+  <message id="bunkerPricesLoading"><source/><translation>正在加载油价…</translation></message>
+  <message id="bunkerPricesFailed"><source/><translation>油价加载失败。请直接输入油价，或重新打开此列表再试。</translation></message>
+  <message id="bunkerPricesNone"><source/><translation>暂无油价。</translation></message>
+  <message id="bunkerHire"><source/><translation>日租金</translation></message>
+  <message id="bunkerHireComm"><source/><translation>租金佣金（%）</translation></message>
+  <message id="bunkerLumpSums"><source/><translation>整个航次的金额</translation></message>
+  <message id="bunkerDemurrage"><source/><translation>滞期费（收入）</translation></message>
+  <message id="bunkerDespatch"><source/><translation>速遣费（支出）</translation></message>
+  <message id="bunkerCEV"><source/><translation>通讯招待伙食费（支出）</translation></message>
+  <message id="bunkerILOHC"><source/><translation>扫舱费 ILOHC（支出）</translation></message>
+  <message id="bunkerBallastBonus"><source/><translation>空放补贴（支出）</translation></message>
+  <message id="bunkerOther"><source/><translation>其他费用（支出）</translation></message>
 </context>
 <context>
   <name>report</name>

@@ -116,19 +116,6 @@ void priceBunkers(const EstiInputData &input, Result &result)
     result.BunkerExpense = result.FOExpense + result.DOExpense;
 }
 
-void writeEnteredCosts(EstiInputData &input)
-{
-    using NumberUtils::toText;
-    EstimateCostGrid &tree = input.estimateCostGrid;
-    tree.setDemurrageCost(toText(input.demurrage));
-    tree.setDispatchCost(toText(input.dispatch));
-    tree.setOpOtherCost(toText(input.otherFee));
-    tree.setHireDayCost(toText(input.hireFee));
-    tree.setCEVCost(toText(input.cev));
-    tree.setILOHCCost(toText(input.ilohc));
-    tree.setBallastBonusCost(toText(input.ballastBonus));
-}
-
 /// Returns the sum of the items.
 double copyItems(Figures items, const Result &counted, Result &result)
 {
@@ -169,6 +156,19 @@ void strikeBalance(Result &result)
 }
 
 } // namespace
+
+void writeEnteredCosts(EstiInputData &input)
+{
+    using NumberUtils::toText;
+    EstimateCostGrid &tree = input.estimateCostGrid;
+    tree.setDemurrageCost(toText(input.demurrage));
+    tree.setDispatchCost(toText(input.dispatch));
+    tree.setOpOtherCost(toText(input.otherFee));
+    tree.setHireDayCost(toText(input.hireFee));
+    tree.setCEVCost(toText(input.cev));
+    tree.setILOHCCost(toText(input.ilohc));
+    tree.setBallastBonusCost(toText(input.ballastBonus));
+}
 
 EstimateResultObject calculateResult(EstiInputData &input)
 {

@@ -8,6 +8,9 @@ namespace brellix {
 /// the hire commission are left in the input's cost tree; nothing else of the input changes.
 EstimateResultObject calculateResult(EstiInputData &input);
 
+/// Copies the hire and the six amounts of the voyage into its cost tree.
+void writeEnteredCosts(EstiInputData &input);
+
 /// Rounds the computed figures to two decimals and the port charge to one. Entered amounts keep all
 /// of theirs.
 void setFixedDecimal(EstimateResultObject &result);
