@@ -23,6 +23,7 @@ public:
     static constexpr qint64 MAX_PIXELS = 3840 * 2160;
 
     explicit PictureBox(QObject *parent) : QObject(parent) {}
+    ~PictureBox() override { cancelDownload(); }
 
     QImage picture() const { return m_picture; }
     bool isEmpty() const { return m_picture.isNull(); }

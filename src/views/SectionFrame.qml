@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import QtQuick.Templates as T
 import Orvo.Components
 import Orvo.Skin
+import Orvo.Views
 
 /// The frame of a section: its title bar, the swipes and the tap rule. Its one child, a ScrollArea
 /// or a list, fills the rest.
