@@ -226,8 +226,37 @@
   <message id="eFODO"><source/><translation>FO / DO</translation></message>
   <message id="eMT"><source/><translation> MT</translation></message>
   <message id="reportTitle"><source/><translation>Result</translation></message>
+  <message id="reportLacksRoute"><source/><translation>Route not calculated: the profit may be overstated.</translation></message>
+  <message id="reportLessDemurrage"><source/><translation>Less demurrage</translation></message>
+  <message id="reportLessHireComm"><source/><translation>Less hire commission</translation></message>
+  <message id="reportTotalDays"><source/><translation>Total days</translation></message>
+  <message id="reportSeaDays"><source/><translation>At sea</translation></message>
+  <message id="reportIdleDays"><source/><translation>Idle in port</translation></message>
+  <message id="reportWorkDays"><source/><translation>Working in port</translation></message>
+  <message id="reportFOExpense"><source/><translation>Fuel oil cost</translation></message>
+  <message id="reportDOExpense"><source/><translation>Diesel oil cost</translation></message>
+  <message id="reportConsumption"><source/><translation>Consumption, MT</translation></message>
+  <message id="reportPrice"><source/><translation>Price per MT</translation></message>
+  <message id="reportMail"><source/><translation>Send by e-mail</translation></message>
+  <message id="savePrompt"><source/><translation>Title of the estimate</translation></message>
+  <message id="save"><source/><translation>Save</translation></message>
+  <message id="saveAs"><source/><translation>Save as new</translation></message>
+  <message id="eSaveSuccess"><source/><translation>The estimate has been saved.</translation></message>
+  <message id="eSaveFailed"><source/><translation>“%1” could not be saved.</translation></message>
 </context>
 <context>
   <name>history</name>
+  <message id="timeFilter1"><source/><translation>Past month</translation></message>
+  <message id="timeFilter2"><source/><translation>Past 3 months</translation></message>
+  <message id="timeFilter3"><source/><translation>Past 6 months</translation></message>
+  <message id="timeFilter4"><source/><translation>Past 12 months</translation></message>
+  <message id="timeFilter5"><source/><translation>Over a year ago</translation></message>
+  <message id="recordSearchPrompt"><source/><translation>Search by title</translation></message>
+  <message id="recordSearch"><source/><translation>Search</translation></message>
+  <message id="recordLoad"><source/><translation>Open</translation></message>
+  <message id="recordDelete"><source/><translation>Delete</translation></message>
+  <message id="recordNone"><source/><translation>No saved estimates match these filters.</translation></message>
+  <message id="recordFailed"><source/><translation>The saved estimates could not be listed.</translation></message>
+  <message id="errFailtoDelRecord"><source/><translation>The estimate could not be deleted.</translation></message>
 </context>
 </TS>

@@ -226,8 +226,37 @@
   <message id="eFODO"><source/><translation>重油 / 轻油</translation></message>
   <message id="eMT"><source/><translation>吨</translation></message>
   <message id="reportTitle"><source/><translation>估算结果</translation></message>
+  <message id="reportLacksRoute"><source/><translation>航线尚未计算，利润可能偏高。</translation></message>
+  <message id="reportLessDemurrage"><source/><translation>减：滞期费</translation></message>
+  <message id="reportLessHireComm"><source/><translation>减：租金佣金</translation></message>
+  <message id="reportTotalDays"><source/><translation>航次总天数</translation></message>
+  <message id="reportSeaDays"><source/><translation>航行天数</translation></message>
+  <message id="reportIdleDays"><source/><translation>停泊天数</translation></message>
+  <message id="reportWorkDays"><source/><translation>作业天数</translation></message>
+  <message id="reportFOExpense"><source/><translation>重油费用</translation></message>
+  <message id="reportDOExpense"><source/><translation>轻油费用</translation></message>
+  <message id="reportConsumption"><source/><translation>消耗量（吨）</translation></message>
+  <message id="reportPrice"><source/><translation>每吨价格</translation></message>
+  <message id="reportMail"><source/><translation>通过邮件发送</translation></message>
+  <message id="savePrompt"><source/><translation>请输入估算标题</translation></message>
+  <message id="save"><source/><translation>保存</translation></message>
+  <message id="saveAs"><source/><translation>另存为</translation></message>
+  <message id="eSaveSuccess"><source/><translation>估算已保存。</translation></message>
+  <message id="eSaveFailed"><source/><translation>“%1”保存失败。</translation></message>
 </context>
 <context>
   <name>history</name>
+  <message id="timeFilter1"><source/><translation>最近一个月</translation></message>
+  <message id="timeFilter2"><source/><translation>最近三个月</translation></message>
+  <message id="timeFilter3"><source/><translation>最近六个月</translation></message>
+  <message id="timeFilter4"><source/><translation>最近一年</translation></message>
+  <message id="timeFilter5"><source/><translation>一年以前</translation></message>
+  <message id="recordSearchPrompt"><source/><translation>按标题搜索</translation></message>
+  <message id="recordSearch"><source/><translation>搜索</translation></message>
+  <message id="recordLoad"><source/><translation>打开</translation></message>
+  <message id="recordDelete"><source/><translation>删除</translation></message>
+  <message id="recordNone"><source/><translation>没有符合条件的估算记录。</translation></message>
+  <message id="recordFailed"><source/><translation>未能获取估算记录。</translation></message>
+  <message id="errFailtoDelRecord"><source/><translation>删除估算失败。</translation></message>
 </context>
 </TS>

@@ -8,6 +8,7 @@ Rectangle {
 
     property alias text: area.text
     property alias placeholderText: area.placeholderText
+    readonly property alias input: area
 
     implicitWidth: Theme.dp(300)
     implicitHeight: 3 * Theme.rowHeight

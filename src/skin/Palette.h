@@ -20,6 +20,7 @@ inline constexpr QColor outline = rgb(0xC5D1DA);
 
 // Text and icons
 inline constexpr QColor ink = rgb(0x1B2B38);
+inline constexpr QColor recordInk = rgb(0x333333);
 inline constexpr QColor muted = rgb(0x5B6B78);
 inline constexpr QColor inverseInk = rgb(0xFFFFFF);
 inline constexpr QColor inverseMuted = rgb(0xB4C6D4);

@@ -39,6 +39,7 @@ public:
     THEME_COLOR(divider)
     THEME_COLOR(outline)
     THEME_COLOR(ink)
+    THEME_COLOR(recordInk)
     THEME_COLOR(muted)
     THEME_COLOR(inverseInk)
     THEME_COLOR(inverseMuted)

@@ -57,10 +57,9 @@ void DistanceEstView::activated()
     if (m_estimateWhenCovered != DataUtils::getInstance().estimateSerial())
         leaveFeedback();
     // The guest may follow a user who signed out from a section.
-    if (sections->shown() && GClient::getInstance().isDemoUser()) {
+    if (sections->shown() && GClient::getInstance().isDemoUser())
         setCurrentState(DistanceViewState::Default);
-        AppHost::current().selectTopButton(Tab::Map);
-    }
+    AppHost::current().selectTopButton(sectionTabs.value(m_currentState, Tab::Map));
     updateView();
     sections->updateShown();
 }

@@ -1,7 +1,206 @@
 #include "views/estimation/RecordView.h"
 
-namespace brellix {
+#include "estimate/EstimateRecord.h"
+#include "service/BusinessServices.h"
+#include "session/AppHost.h"
+#include "session/GClient.h"
+#include "utils/DateUtils.h"
+#include "utils/StringUtils.h"
+#include "voyage/DataUtils.h"
 
-RecordView::RecordView(QObject *parent) : View("estimation/RecordLayout.qml", parent) {}
+namespace brellix {
+namespace {
+
+struct Period
+{
+    const char *captionKey;
+    int months;
+    /// The end of the period that lies so many months back; the other end is open.
+    QDateTime InParamATVoyageEstiQry::*bound = &InParamATVoyageEstiQry::EstiBeginDate;
+};
+
+constexpr Period periods[] = {
+    {"timeFilter1", 1},
+    {"timeFilter2", 3},
+    {"timeFilter3", 6},
+    {"timeFilter4", 12},
+    {"timeFilter5", 12, &InParamATVoyageEstiQry::EstiEndDate},
+};
+
+void choose(PickList &list, int index)
+{
+    list.setSelectedIndex(index);
+    list.setLabel(list.labels().value(index));
+}
+
+} // namespace
+
+RecordView::RecordView(QObject *parent) : View("estimation/RecordLayout.qml", parent)
+{
+    connect(&m_timeBox, &PickList::picked, this, &RecordView::timeFilterChange);
+    connect(&m_vesselBox, &PickList::picked, this, &RecordView::vesselChange);
+    connect(&GClient::getInstance(), &GClient::localeChanged, this, &RecordView::changeLocale);
+    connect(&DataUtils::getInstance(), &DataUtils::shipListChanged, this, &RecordView::listVessels);
+    changeLocale();
+    listVessels();
+}
+
+void RecordView::onSearch(const QString &text)
+{
+    m_searchKey = StringUtils::trim(text);
+    applyFilters();
+}
+
+void RecordView::onLoadEst()
+{
+    const auto row = m_estList.selectedRow();
+    const auto document = row ? decodeEstiContent(row->estiContent) : std::nullopt;
+    if (!document)
+        return;
+
+    DataUtils &data = DataUtils::getInstance();
+    data.resetData();
+    data.loadRecordData(*document);
+    data.estiInputData.EstiID = row->estiID;
+    data.estiInputData.EstiTitle = row->estiDesc;
+
+    for (const Tab tab : {Tab::Map, Tab::PortRotation, Tab::Cargo, Tab::Bunker, Tab::Report})
+        AppHost::current().enableTopButton(tab, true);
+    AppHost::current().pushView("DistanceEstView");
+}
+
+void RecordView::onDel()
+{
+    if (const auto row = m_estList.selectedRow()) {
+        doDeleteEst(row->estiID);
+        m_estList.clearSelection();
+    }
+}
+
+void RecordView::activated()
+{
+    if (m_estList.rowCount() == 0)
+        doQueryList();
+}
+
+void RecordView::changeLocale()
+{
+    QStringList captions;
+    for (const Period &period : periods)
+        captions.append(Texts::get(period.captionKey));
+    m_timeBox.setEntries(captions);
+    choose(m_timeBox, std::max(m_timeBox.selectedIndex(), 0));
+}
+
+void RecordView::listVessels()
+{
+    QStringList labels;
+    int chosen = -1;
+    for (const ShipItem &ship : DataUtils::getInstance().shipList()) {
+        if (ship.data == m_shipID)
+            chosen = int(labels.size());
+        labels.append(ship.label);
+    }
+    m_vesselBox.setEntries(labels);
+    m_vesselBox.setSelectedIndex(chosen);
+    if (m_shipID.isEmpty())
+        m_vesselBox.setLabel(Catalogue::noVesselLabel());
+}
+
+void RecordView::timeFilterChange(int index)
+{
+    choose(m_timeBox, index);
+    applyFilters();
+}
+
+void RecordView::vesselChange(int index)
+{
+    m_shipID = DataUtils::getInstance().shipList().at(index).data;
+    choose(m_vesselBox, index);
+    applyFilters();
+}
+
+void RecordView::applyFilters()
+{
+    // Should the query fail, the old rows would stand under filters that they do not pass.
+    m_estList.setRows({});
+    doQueryList();
+}
+
+InParamATVoyageEstiQry RecordView::buildQuery() const
+{
+    const Period &period = periods[m_timeBox.selectedIndex()];
+    InParamATVoyageEstiQry query;
+    query.OperID = GClient::getInstance().userInfo.OperID;
+    query.EstiTitle = m_searchKey;
+    query.ShipID = m_shipID;
+    query.*period.bound =
+        DateUtils::dateAdd(DateUtils::MONTH, -period.months, Platform::clock().now());
+    return query;
+}
+
+void RecordView::doQueryList()
+{
+    m_query = std::make_unique<QObject>();
+    setQueryState(QueryState::Waiting);
+    const RemoteResponder responder{
+        .owner = m_query.get(),
+        .result = [this](const QVariant &reply) { showRows(reply); },
+        .fault = [this](const Fault &fault) { handleQueryFault(fault); },
+    };
+    ATServiceLocator::getInstance().doBusiness(
+        buildQuery(), m_queryGuard.watch(responder, [this] { doQueryList(); }));
+}
+
+void RecordView::showRows(const QVariant &reply)
+{
+    const auto items = amf::items(reply);
+    setQueryState(items ? QueryState::Answered : QueryState::Failed);
+    if (!items)
+        return;
+    QList<VoyageEstiRow> rows;
+    std::ranges::transform(*items, std::back_inserter(rows), VoyageEstiRow::read);
+    m_estList.setRows(rows);
+}
+
+void RecordView::handleQueryFault(const Fault &fault)
+{
+    setQueryState(QueryState::Failed);
+    if (isSignedInElsewhere(fault)) {
+        popView();
+        AppHost::current().loginOut(true);
+    } else {
+        AppHost::current().showAlertMsg(fault.text);
+    }
+}
+
+void RecordView::setQueryState(QueryState state)
+{
+    if (std::exchange(m_queryState, state) != state)
+        emit queryStateChanged();
+}
+
+void RecordView::doDeleteEst(double estiID)
+{
+    InParamATVoyageEstiDel request;
+    request.OperID = GClient::getInstance().userInfo.OperID;
+    request.EstiID = estiID;
+
+    // The outcome matters even when the user has left the history by then.
+    DataUtils &data = DataUtils::getInstance();
+    const auto result = [&data, estiID, view = QPointer(this)](const QVariant &) {
+        if (data.estiInputData.EstiID == estiID)
+            data.estiInputData.EstiID = 0;
+        if (view) {
+            view->m_estList.remove(estiID);
+            view->doQueryList();
+        }
+    };
+    const auto fault = [](const Fault &) {
+        AppHost::current().showAlertMsg(Texts::get("errFailtoDelRecord"), 2);
+    };
+    ATServiceLocator::getInstance().doBusiness(request,
+                                               {.owner = &data, .result = result, .fault = fault});
+}
 
 } // namespace brellix

@@ -1,0 +1,108 @@
+#include "views/estimation/SaveQueue.h"
+
+#include "service/BusinessServices.h"
+#include "session/AppHost.h"
+#include "session/GClient.h"
+#include "voyage/DataUtils.h"
+
+namespace brellix {
+namespace {
+
+bool isOpen(int serial)
+{
+    return serial == DataUtils::getInstance().estimateSerial();
+}
+
+void reportFailure(const QString &title, const std::optional<Fault> &fault)
+{
+    const QString notSaved = Texts::get("eSaveFailed").arg(title.simplified());
+    const bool kicked = fault && isSignedInElsewhere(*fault);
+    AppHost::current().showAlertMsg(fault && !kicked ? fault->text + '\n' + notSaved : notSaved);
+    if (kicked)
+        AppHost::current().loginOut(true);
+}
+
+} // namespace
+
+SaveQueue::SaveQueue(std::function<QString()> buildContent)
+    : m_buildContent(std::move(buildContent))
+{}
+
+void SaveQueue::add(const QString &title, double estiID, bool saveAsFlag)
+{
+    Save &save = m_saves.emplace_back();
+    save.serial = DataUtils::getInstance().estimateSerial();
+    save.saveAsFlag = saveAsFlag;
+    save.request.OperID = GClient::getInstance().userInfo.OperID;
+    save.request.EstiID = estiID;
+    save.request.EstiTitle = save.request.EstiDesc = title;
+    readOpenEstimate(save);
+    if (m_saves.size() == 1)
+        startFirst();
+}
+
+void SaveQueue::startFirst()
+{
+    // A silent sign-in that fails tells nobody: it only drops the call that it was to repeat.
+    send(Turn(nullptr, [queue = QPointer(this)](void *) {
+        if (queue)
+            Platform::clock().nextFrame(queue, [queue] { queue->finishFirst(); });
+    }));
+}
+
+void SaveQueue::send(const Turn &turn)
+{
+    const RemoteResponder responder{
+        .owner = this,
+        .result = [this](const QVariant &reply) { takeReply(reply); },
+        .fault = [this](const Fault &fault) { m_saves.front().fault = fault; },
+    };
+    const auto retry = [this, turn] {
+        if (isOpen(m_saves.front().serial))
+            readOpenEstimate(m_saves.front());
+        send(turn);
+    };
+    ATServiceLocator::getInstance().doBusiness(m_saves.front().request,
+                                               m_guard.watch(responder, retry));
+}
+
+void SaveQueue::readOpenEstimate(Save &save) const
+{
+    save.request.ShipID = DataUtils::getInstance().estiInputData.shipID;
+    save.request.EstiContent = m_buildContent();
+}
+
+void SaveQueue::takeReply(const QVariant &reply)
+{
+    const double estiID = amf::number(reply).value_or(0);
+    Save &stored = m_saves.front();
+    stored.isStored = std::isfinite(estiID) && estiID > 0;
+    if (!stored.isStored)
+        return;
+
+    if (isOpen(stored.serial)) {
+        EstiInputData &input = DataUtils::getInstance().estiInputData;
+        input.EstiID = estiID;
+        input.EstiTitle = *stored.request.EstiTitle;
+    }
+    // Up to the next Save As, which begins another record.
+    for (auto next = m_saves.begin() + 1; next != m_saves.end(); ++next) {
+        if (next->serial != stored.serial || next->saveAsFlag)
+            break;
+        next->request.EstiID = estiID;
+    }
+}
+
+void SaveQueue::finishFirst()
+{
+    const Save save = m_saves.front();
+    m_saves.pop_front();
+    if (save.isStored)
+        AppHost::current().showAlertMsg(Texts::get("eSaveSuccess"), 2);
+    else
+        reportFailure(*save.request.EstiTitle, save.fault);
+    if (!m_saves.empty())
+        startFirst();
+}
+
+} // namespace brellix

@@ -1,0 +1,93 @@
+#include "journeys/Estimates.h"
+#include "voyage/DataUtils.h"
+
+#include <QUrlQuery>
+
+namespace brellix::test {
+namespace {
+
+void expectFigures(Journey &user, const QList<std::pair<const char *, QString>> &figures)
+{
+    for (const auto &[name, text] : figures)
+        EXPECT_EQ(user.text(name), text) << name;
+}
+
+TEST_P(EveryPhone, TheReportShowsEveryFigureAndMailsThem)
+{
+    Journey user(GetParam());
+    user.startSignedIn();
+    EstiInputData input = sampleEstimate();
+    input.cData[0].FrtTax = 120.5;
+    input.ballastBonus = 49.5;
+    showReportOf(user, input);
+
+    expectFigures(user, {{"profiteBox", "200.00"},      {"asHireBox", "12,558.55"},
+                         {"revenueBox", "600,000.00"},  {"costBox", "599,800.00"},
+                         {"bunkerBox", "243,460.00"},   {"portChargeBox", "35,000.00"},
+                         {"commBox", "15,000.00"},      {"brokageBox", "7,500.00"},
+                         {"taxBox", "120.50"},          {"demurrageBox", "5,000.00"},
+                         {"dispatchBox", "2,000.00"},   {"hireBox", "280,800.00"},
+                         {"hireCommBox", "10,530.00"},  {"cevBox", "1,000.00"},
+                         {"ilohcBox", "4,000.00"},      {"ballastBonusBox", "49.50"},
+                         {"otherBox", "3,000.00"},      {"durationBox", "23.40"},
+                         {"seaDayBox", "15.40"},        {"idleDayBox", "2.00"},
+                         {"workDayBox", "6.00"},        {"foConsumptionBox", "476.00"},
+                         {"foPriceBox", "450.00"},      {"foExpenseBox", "214200.00"},
+                         {"doConsumptionBox", "41.80"}, {"doPriceBox", "700.00"},
+                         {"doExpenseBox", "29260.00"}});
+    EXPECT_FALSE(user.shows("routeWarning"));
+    user.screenshot("report");
+    user.reveal("doPriceBox");
+    user.screenshot("report-end");
+
+    user.tap("mailBtn");
+    const QUrl url = user.platform().openedUrls.value(0);
+    EXPECT_TRUE(url.toEncoded().startsWith("mailto:?subject=&body=%0A%0A"));
+    const QStringList lines =
+        QUrlQuery(url).queryItemValue("body", QUrl::FullyDecoded).split("\n\n");
+    EXPECT_EQ(lines.value(1), Texts::get("eProfitLoss") + " 200.00");
+    EXPECT_EQ(lines.value(21), "  " + Texts::get("eFODO") + ": 476.00 / 41.80" + Texts::get("eMT"));
+}
+
+TEST_P(EveryPhone, TheLargestLossFitsAndAChangedRotationIsFlagged)
+{
+    Journey user(GetParam());
+    user.startSignedIn();
+    showReportOf(user, {});
+    expectFigures(user, {{"profiteBox", "0"}, {"durationBox", "0"}, {"seaDayBox", "0.00"}});
+    EXPECT_EQ(user.property("profiteBox", "color"), QColor(0x009900));
+    EXPECT_FALSE(user.shows("routeWarning"));
+
+    showReportOf(user, {.otherFee = 999'999'999.99,
+                        .marginIdleDays = 1,
+                        .pData = {{.PortID = "285"}, {.PortID = "104"}}});
+    EXPECT_FALSE(user.shows("routeWarning"));
+    DataUtils::getInstance().downMovePort(0);
+    user.tap("tab5");
+    EXPECT_TRUE(user.shows("routeWarning"));
+    expectFigures(user, {{"profiteBox", "-999,999,999.99"}, {"asHireBox", "-999,999,999.99"}});
+    EXPECT_EQ(user.property("profiteBox", "color"), QColor(0x990000));
+    EXPECT_EQ(user.property("profiteBox", "captionColor"), QColor(0x990000));
+    for (const char *name : {"profiteBox", "asHireBox", "routeWarning"}) {
+        for (const QQuickItem *label : user.find(name)->childItems())
+            EXPECT_FALSE(label->property("truncated").toBool()) << name;
+    }
+    user.screenshot("report-loss");
+}
+
+TEST(Report, FollowsARouteThatArrivesWhileItIsShown)
+{
+    Journey user;
+    user.startSignedIn();
+    showReportOf(user, sampleEstimate());
+    DataUtils::getInstance().removePort(1);
+    user.tap("tab5");
+    EXPECT_EQ(user.text("seaDayBox"), "1.40");
+
+    DataUtils::getInstance().getDistance();
+    EXPECT_GT(user.text("seaDayBox").toDouble(), 20);
+    EXPECT_FALSE(user.shows("routeWarning"));
+}
+
+} // namespace
+} // namespace brellix::test
