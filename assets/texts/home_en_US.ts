@@ -166,10 +166,45 @@
   <message id="sectionBack"><source/><translation>Back</translation></message>
   <message id="sectionNext"><source/><translation>Next</translation></message>
   <message id="portTitle"><source/><translation>Port rotation</translation></message>
+  <message id="rowMenu"><source/><translation>Row actions</translation></message>
+  <message id="deleteRow"><source/><translation>Delete</translation></message>
+  <message id="insertRow"><source/><translation>Insert a port before</translation></message>
+  <message id="newRow"><source/><translation>Add a port</translation></message>
+  <message id="moveUpRow"><source/><translation>Move up</translation></message>
+  <message id="moveDownRow"><source/><translation>Move down</translation></message>
+  <message id="dPort"><source/><translation>Port</translation></message>
+  <message id="selectTask"><source/><translation>Choose a task</translation></message>
+  <message id="portPrompt"><source/><translation>Port name</translation></message>
+  <message id="portDistance"><source/><translation>Distance, nm</translation></message>
+  <message id="portTotalDays"><source/><translation>Total days</translation></message>
+  <message id="portSeaDays"><source/><translation>Sea days</translation></message>
+  <message id="portIdleDays"><source/><translation>Idle days</translation></message>
+  <message id="portWorkDays"><source/><translation>Work days</translation></message>
+  <message id="portSpeed"><source/><translation>Speed, kn</translation></message>
+  <message id="portCharge"><source/><translation>Port charge</translation></message>
+  <message id="portDeparture"><source/><translation>Departure</translation></message>
+  <message id="portEta"><source/><translation>ETA</translation></message>
+  <message id="portArrive"><source/><translation>Arrive</translation></message>
+  <message id="portDepart"><source/><translation>Depart</translation></message>
+  <message id="portMargins"><source/><translation>Margins</translation></message>
+  <message id="portCalculate"><source/><translation>Calculate</translation></message>
 </context>
 <context>
   <name>cargo</name>
   <message id="cargoTitle"><source/><translation>Cargo</translation></message>
+  <message id="cargoNo"><source/><translation>Cargo</translation></message>
+  <message id="cargoName"><source/><translation>Name of the cargo</translation></message>
+  <message id="lPromptPort"><source/><translation>Choose load port</translation></message>
+  <message id="dPromptPort"><source/><translation>Choose discharge port</translation></message>
+  <message id="insertCargo"><source/><translation>Insert a cargo before</translation></message>
+  <message id="newCargo"><source/><translation>Add a cargo</translation></message>
+  <message id="cargoQuantity"><source/><translation>Quantity</translation></message>
+  <message id="cargoUnit"><source/><translation>Unit</translation></message>
+  <message id="cargoFreight"><source/><translation>Freight</translation></message>
+  <message id="cargoAddComm"><source/><translation>Add. comm., %</translation></message>
+  <message id="cargoBrokerage"><source/><translation>Brokerage, %</translation></message>
+  <message id="cargoTax"><source/><translation>Freight tax, %</translation></message>
+  <message id="cargoRevenue"><source/><translation>Revenue</translation></message>
 </context>
 <context>
   <name>bunker</name>

@@ -166,10 +166,45 @@
   <message id="sectionBack"><source/><translation>上一步</translation></message>
   <message id="sectionNext"><source/><translation>下一步</translation></message>
   <message id="portTitle"><source/><translation>港序</translation></message>
+  <message id="rowMenu"><source/><translation>行操作</translation></message>
+  <message id="deleteRow"><source/><translation>删除</translation></message>
+  <message id="insertRow"><source/><translation>在前面插入港口</translation></message>
+  <message id="newRow"><source/><translation>添加港口</translation></message>
+  <message id="moveUpRow"><source/><translation>上移</translation></message>
+  <message id="moveDownRow"><source/><translation>下移</translation></message>
+  <message id="dPort"><source/><translation>港口</translation></message>
+  <message id="selectTask"><source/><translation>选择任务</translation></message>
+  <message id="portPrompt"><source/><translation>港口名称</translation></message>
+  <message id="portDistance"><source/><translation>航程（海里）</translation></message>
+  <message id="portTotalDays"><source/><translation>总天数</translation></message>
+  <message id="portSeaDays"><source/><translation>航行天数</translation></message>
+  <message id="portIdleDays"><source/><translation>停泊天数</translation></message>
+  <message id="portWorkDays"><source/><translation>作业天数</translation></message>
+  <message id="portSpeed"><source/><translation>航速（节）</translation></message>
+  <message id="portCharge"><source/><translation>港口使费</translation></message>
+  <message id="portDeparture"><source/><translation>出发时间</translation></message>
+  <message id="portEta"><source/><translation>预计完成</translation></message>
+  <message id="portArrive"><source/><translation>抵港</translation></message>
+  <message id="portDepart"><source/><translation>离港</translation></message>
+  <message id="portMargins"><source/><translation>富余时间</translation></message>
+  <message id="portCalculate"><source/><translation>计算</translation></message>
 </context>
 <context>
   <name>cargo</name>
   <message id="cargoTitle"><source/><translation>货物</translation></message>
+  <message id="cargoNo"><source/><translation>货物</translation></message>
+  <message id="cargoName"><source/><translation>货名</translation></message>
+  <message id="lPromptPort"><source/><translation>选择装货港</translation></message>
+  <message id="dPromptPort"><source/><translation>选择卸货港</translation></message>
+  <message id="insertCargo"><source/><translation>在前面插入货物</translation></message>
+  <message id="newCargo"><source/><translation>添加货物</translation></message>
+  <message id="cargoQuantity"><source/><translation>货量</translation></message>
+  <message id="cargoUnit"><source/><translation>单位</translation></message>
+  <message id="cargoFreight"><source/><translation>运价</translation></message>
+  <message id="cargoAddComm"><source/><translation>洽租佣金（%）</translation></message>
+  <message id="cargoBrokerage"><source/><translation>经纪佣金（%）</translation></message>
+  <message id="cargoTax"><source/><translation>运费税（%）</translation></message>
+  <message id="cargoRevenue"><source/><translation>运费收入</translation></message>
 </context>
 <context>
   <name>bunker</name>

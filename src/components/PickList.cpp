@@ -21,7 +21,8 @@ void PickList::pick(int index)
 {
     if (index < 0 || index >= m_labels.size())
         return;
-    close();
+    if (closesOnPick)
+        close();
     emit picked(index);
 }
 

@@ -31,8 +31,10 @@ public:
 
     Q_INVOKABLE void pick(int index);
 
+    bool closesOnPick = true;
+
 signals:
-    /// After the callout has closed, and also for the entry that is already marked.
+    /// After the pick has closed the callout, and also for the entry that is already marked.
     void picked(int index);
     void entriesChanged();
     void selectedIndexChanged();

@@ -91,8 +91,9 @@ QQuickItem *TapRule::focusedField() const
 void TapRule::scrollBy(double distance)
 {
     const auto read = [this](const char *name) { return m_scroller->property(name).toDouble(); };
-    const double first = read("originY");
-    const double last = first + std::max(read("contentHeight") - m_scroller->height(), 0.0);
+    const double first = read("originY") - read("topMargin");
+    const double extent = read("topMargin") + read("contentHeight") + read("bottomMargin");
+    const double last = first + std::max(extent - m_scroller->height(), 0.0);
     m_scroller->setProperty("contentY", std::clamp(read("contentY") + distance, first, last));
 }
 

@@ -1,5 +1,7 @@
 import QtQuick
+import QtQuick.Layouts
 import Orvo.Components
+import Orvo.Skin
 import Orvo.Views
 
 SectionFrame {
@@ -11,5 +13,76 @@ SectionFrame {
     owner: section
     title: qsTrId("portTitle")
 
-    ScrollArea { objectName: "scroller" }
+    bottomBar: Rectangle {
+        objectName: "bottomBar"
+        implicitHeight: Theme.rowHeight + 2 * Theme.gap
+        visible: root.section.offersCalculation
+        color: Theme.card
+
+        Divider { width: parent.width }
+        CalculateButton {
+            objectName: "calcBtn"
+            anchors.centerIn: parent
+            width: parent.width - 2 * Theme.margin
+            text: qsTrId("portCalculate")
+            onClicked: root.section.calculate()
+        }
+    }
+
+    RowScroller {
+        id: scroller
+
+        model: root.section.portGroup
+
+        delegate: PortRow {}
+
+        PortTotals {
+            parent: scroller.headerItem
+            section: root.section
+        }
+        Column {
+            parent: scroller.footerItem
+            width: scroller.width
+            visible: root.section.afterViewShow
+
+            AddRowButton {
+                text: qsTrId("newRow")
+                onClicked: root.section.appendPort()
+            }
+            RowCard {
+                PlainLabel {
+                    text: qsTrId("portMargins")
+                    color: Theme.link
+                    font.pixelSize: Theme.smallFontSize
+                    font.bold: true
+                }
+                RowLayout {
+                    spacing: Theme.gap
+
+                    CaptionedNumber {
+                        objectName: "marginSeaDayBox"
+                        caption: qsTrId("portSeaDays")
+                        input: root.section.marginSeaDayBox
+                    }
+                    CaptionedNumber {
+                        objectName: "marginIdleDayBox"
+                        caption: qsTrId("portIdleDays")
+                        input: root.section.marginIdleDayBox
+                    }
+                    CaptionedNumber {
+                        objectName: "marginWorkDayBox"
+                        caption: qsTrId("portWorkDays")
+                        input: root.section.marginWorkDayBox
+                    }
+                }
+            }
+        }
+        Connections {
+            target: root.section
+
+            function onMoveToPortSection(index: int) {
+                scroller.positionViewAtIndex(index, ListView.Beginning)
+            }
+        }
+    }
 }

@@ -55,6 +55,9 @@ void SectionHost::show(Tab tab)
         emit createdChanged();
     }
     Section *section = m_sections.value(tab);
+    // One move of a marker may have undone another, so that the stored legs fit again.
+    if (DataUtils &voyage = DataUtils::getInstance(); section && !m_shown && voyage.portChanged)
+        voyage.buildPortResult();
     if (std::exchange(m_shown, section) != section)
         emit shownChanged();
 }

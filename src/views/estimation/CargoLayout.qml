@@ -1,5 +1,4 @@
 import QtQuick
-import Orvo.Components
 import Orvo.Views
 
 SectionFrame {
@@ -11,5 +10,18 @@ SectionFrame {
     owner: section
     title: qsTrId("cargoTitle")
 
-    ScrollArea { objectName: "scroller" }
+    RowScroller {
+        id: scroller
+
+        model: root.section.cargoGroup
+
+        delegate: CargoRow {}
+
+        AddRowButton {
+            parent: scroller.footerItem
+            visible: root.section.offersMoreCargo
+            text: qsTrId("newCargo")
+            onClicked: root.section.appendCargo()
+        }
+    }
 }
