@@ -71,6 +71,10 @@ int main(int argc, char **argv)
 {
     // Every size in the application is in device pixels.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    // The help needs no display.
+    const auto isHelp = [](std::string_view word) { return word == "--help" || word == "-h"; };
+    if (std::any_of(argv, argv + argc, isHelp))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     const QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName("Orvo Distance");
     QQuickStyle::setStyle("Basic");

@@ -35,7 +35,8 @@ Rectangle {
         id: card
 
         x: Math.round((root.width - width) / 2)
-        y: Math.round(root.overSplash ? root.height - height - Theme.dp(36) : (root.height - height) / 2)
+        y: Math.round(root.overSplash ? root.height - height - Theme.dp(36)
+                                      : (root.height - height) / 2)
         columns: root.overSplash ? 2 : 1
         rowSpacing: Theme.smallGap
 
@@ -47,7 +48,7 @@ Rectangle {
             Layout.preferredWidth: Math.round(implicitWidth * root.pictureScale)
             Layout.preferredHeight: Math.round(implicitHeight * root.pictureScale)
             visible: root.adverts.pictureShown
-            picture: root.adverts.splashAdBox.picture
+            box: root.adverts.splashAdBox
             radius: Theme.radius
             Accessible.role: Accessible.Graphic
             Accessible.name: qsTrId("adPicture")

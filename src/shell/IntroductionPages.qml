@@ -25,7 +25,7 @@ Rectangle {
             width: parent.width
             height: dots.y - Theme.margin
             visible: !root.isLastPage
-            picture: root.introduction.introImg.picture
+            box: root.introduction.introImg
             Accessible.role: Accessible.Graphic
             Accessible.name: qsTrId("introPicture")
         }

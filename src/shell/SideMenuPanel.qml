@@ -30,7 +30,7 @@ Rectangle {
                 objectName: "photoBox"
                 Layout.preferredWidth: Theme.dp(84)
                 Layout.preferredHeight: Theme.dp(84)
-                picture: root.menu.photoBox.picture
+                box: root.menu.photoBox
                 zoom: true
                 radius: width / 2
             }

@@ -37,9 +37,8 @@ bool SignIn::loginSuccess(const QJsonObject &data, bool reloadPorts)
 void SignIn::defaultSignIn(std::function<void()> afterCallback)
 {
     // A sign-in pops the screen that asked for it, which must live on to repeat its call.
-    const auto onResult = [this, afterCallback,
-                           keptAlive =
-                               m_navigator.viewNav()->viewsAboveFirst()](const QVariant &text) {
+    const auto keptAlive = m_navigator.viewNav()->viewsAboveFirst();
+    const auto onResult = [this, afterCallback, keptAlive](const QVariant &text) {
         const LoginReply reply = LoginReply::parse(amf::text(text));
         if (!reply.success || !loginSuccess(reply.data, bool(afterCallback)))
             m_navigator.openLoginWin();

@@ -15,7 +15,7 @@ Rectangle {
     PictureFrame {
         objectName: "screenImg"
         anchors.fill: parent
-        picture: root.startup.screenImg.picture
+        box: root.startup.screenImg
         zoom: true
     }
     Column {

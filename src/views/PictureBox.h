@@ -14,7 +14,6 @@ class PictureBox : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A picture box belongs to the screen that fills it.")
-    Q_PROPERTY(QImage picture READ picture NOTIFY pictureChanged)
     Q_PROPERTY(bool empty READ isEmpty NOTIFY pictureChanged)
 
 public:

@@ -10,10 +10,14 @@ PictureFrame::PictureFrame(QQuickItem *parent) : QQuickPaintedItem(parent)
     connect(this, &PictureFrame::changed, this, [this] { update(); });
 }
 
-void PictureFrame::setPicture(const QImage &picture)
+void PictureFrame::setBox(PictureBox *box)
 {
-    m_picture = picture;
-    setImplicitSize(picture.width(), picture.height());
+    if (m_box)
+        m_box->disconnect(this);
+    m_box = box;
+    if (m_box)
+        connect(m_box, &PictureBox::pictureChanged, this, &PictureFrame::takePicture);
+    takePicture();
     emit changed();
 }
 
@@ -38,6 +42,13 @@ void PictureFrame::paint(QPainter *painter)
                                                   Qt::SmoothTransformation));
     painter->setBrushOrigin(target.topLeft());
     painter->drawRoundedRect(target, m_radius, m_radius);
+}
+
+void PictureFrame::takePicture()
+{
+    m_picture = m_box ? m_box->picture() : QImage();
+    setImplicitSize(m_picture.width(), m_picture.height());
+    update();
 }
 
 } // namespace brellix

@@ -1,17 +1,17 @@
 #pragma once
 
-#include <QImage>
+#include "views/PictureBox.h"
+
 #include <QQuickPaintedItem>
-#include <QtQml/qqmlregistration.h>
 
 namespace brellix {
 
-/// Draws a picture in its middle, scaled smoothly and never distorted.
+/// Draws the picture of a box in its middle, scaled smoothly and never distorted.
 class PictureFrame : public QQuickPaintedItem
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QImage picture READ picture WRITE setPicture NOTIFY changed)
+    Q_PROPERTY(brellix::PictureBox *box READ box WRITE setBox NOTIFY changed REQUIRED)
     /// Fills the frame and cuts off the rest, in place of fitting the whole picture in.
     Q_PROPERTY(bool zoom MEMBER m_zoom NOTIFY changed)
     /// Of the picture's corners.
@@ -20,8 +20,8 @@ class PictureFrame : public QQuickPaintedItem
 public:
     explicit PictureFrame(QQuickItem *parent = nullptr);
 
-    QImage picture() const { return m_picture; }
-    void setPicture(const QImage &picture);
+    PictureBox *box() const { return m_box; }
+    void setBox(PictureBox *box);
 
     void paint(QPainter *painter) override;
 
@@ -29,6 +29,9 @@ signals:
     void changed();
 
 private:
+    void takePicture();
+
+    QPointer<PictureBox> m_box;
     QImage m_picture;
     bool m_zoom = false;
     double m_radius = 0;

@@ -14,7 +14,7 @@ Rectangle {
         objectName: "backAdBox"
         anchors.fill: adBox
         visible: root.view.adBox.empty
-        picture: root.view.backAdBox.picture
+        box: root.view.backAdBox
         radius: Theme.cardRadius
     }
     PictureFrame {
@@ -24,7 +24,7 @@ Rectangle {
         anchors.fill: parent
         anchors.margins: Theme.padding
         anchors.bottomMargin: Theme.dp(100)
-        picture: root.view.adBox.picture
+        box: root.view.adBox
         radius: Theme.cardRadius
         Accessible.role: Accessible.Graphic
         Accessible.name: qsTrId("adPicture")

@@ -14,7 +14,7 @@ void leafThroughIntroduction(Journey &user)
     user.swipe("introGroup", 1);
     QImage previous;
     for (int page = 1; page <= 4; ++page) {
-        const auto picture = user.property("introImg", "picture").value<QImage>();
+        const auto picture = user.pictureIn("introImg");
         EXPECT_FALSE(picture.isNull() || picture == previous) << page;
         previous = picture;
         user.screenshot(QString("introduction-%1").arg(page));
@@ -26,7 +26,7 @@ void leafThroughIntroduction(Journey &user)
 
     user.swipe("introGroup", 1);
     EXPECT_EQ(user.property("circle5", "color"), QColor(0x999999));
-    EXPECT_EQ(user.property("introImg", "picture").value<QImage>(), previous);
+    EXPECT_EQ(user.pictureIn("introImg"), previous);
     user.swipe("introGroup", -1);
 }
 

@@ -16,7 +16,7 @@ const QColor SAND(0xE9C46A);
 
 QColor colourOf(Journey &user, const QString &box)
 {
-    return user.property(box, "picture").value<QImage>().pixelColor(0, 0);
+    return user.pictureIn(box).pixelColor(0, 0);
 }
 
 QVariant advert(int id, const QString &picUrl, const QString &link = "https://example.com/")
@@ -137,11 +137,11 @@ TEST(Adverts, AnAddressThatIsNotOnTheWebIsNeitherLoadedNorOpened)
     user.startSignedIn();
 
     user.reactivate();
-    EXPECT_EQ(user.property("splashAdBox", "picture").value<QImage>(), standIn);
+    EXPECT_EQ(user.pictureIn("splashAdBox"), standIn);
     user.doubleTap("adGroup");
     user.advance(3s);
     user.openMenuItem("menuSponsor");
-    EXPECT_EQ(user.property("adBox", "picture").value<QImage>(), standIn);
+    EXPECT_EQ(user.pictureIn("adBox"), standIn);
     user.doubleTap("SponserView");
     EXPECT_THAT(user.platform().openedUrls, IsEmpty());
 }
@@ -181,7 +181,7 @@ TEST(SideMenu, ShowsThePhotoOfTheUserWhoIsSignedIn)
     service.on("mobileLogin", loginReply("bo"));
     user.signIn({});
     user.tap("tab0");
-    EXPECT_EQ(user.property("photoBox", "picture").value<QImage>(),
+    EXPECT_EQ(user.pictureIn("photoBox"),
               QImage(Platform::applicationPath("assets/photo_default.gif")));
 }
 

@@ -113,6 +113,12 @@ QStringList Journey::messages()
     return AlertStack::getInstance().messages();
 }
 
+QImage Journey::pictureIn(const QString &path)
+{
+    const auto *box = property(path, "box").value<PictureBox *>();
+    return box ? box->picture() : QImage();
+}
+
 QImage Journey::screenshot(const QString &name)
 {
     return TestWindow::screenshot(m_phone.locale + '-' + m_phone.screen + '/' + name);

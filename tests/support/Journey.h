@@ -69,6 +69,8 @@ public:
     QString activeView();
     /// The texts of the message pop-ups that are open, the latest last.
     QStringList messages();
+    /// The picture that a PictureFrame draws.
+    QImage pictureIn(const QString &path);
     /// Also saves the picture as build/screens/<locale>-<screen>/<name>.png.
     QImage screenshot(const QString &name);
 
