@@ -105,6 +105,18 @@
 </context>
 <context>
   <name>settings</name>
+  <message id="settingUser"><source/><translation>Signed in as</translation></message>
+  <message id="settingRoute"><source/><translation>Default passages</translation></message>
+  <message id="settingRouteChoose"><source/><translation>Choose…</translation></message>
+  <message id="settingRouteOptions"><source/><translation>Routing options</translation></message>
+  <message id="settingRoutePassages"><source/><translation>Passages that a route may use</translation></message>
+  <message id="settingSpeed"><source/><translation>Default speed</translation></message>
+  <message id="settingDefaultsNote"><source/><translation>For new voyages: clear the map to begin one.</translation></message>
+  <message id="settingLanguage"><source/><translation>Language</translation></message>
+  <message id="settingAdverts"><source/><translation>Adverts</translation></message>
+  <message id="settingVersion"><source/><translation>Version</translation></message>
+  <message id="updateNewVersion"><source/><translation>Download the new version</translation></message>
+  <message id="noNewVersion"><source/><translation>This is the latest version</translation></message>
 </context>
 <context>
   <name>map</name>
@@ -209,7 +221,7 @@
 <context>
   <name>bunker</name>
   <message id="bunkerTitle"><source/><translation>Bunkers and costs</translation></message>
-  <message id="bunkerPerDay"><source/><translation>Tonnes a day</translation></message>
+  <message id="bunkerPerDay"><source/><translation>Tonnes per day</translation></message>
   <message id="bunkerFuelOil"><source/><translation>Fuel oil</translation></message>
   <message id="bunkerDieselOil"><source/><translation>Diesel oil</translation></message>
   <message id="bunkerLaden"><source/><translation>Laden</translation></message>
@@ -217,15 +229,15 @@
   <message id="bunkerIdle"><source/><translation>Port, idle</translation></message>
   <message id="bunkerWorking"><source/><translation>Port, working</translation></message>
   <message id="bunkerDieselNote"><source/><translation>The laden diesel rate counts for every day at sea.</translation></message>
-  <message id="bunkerFOPrice"><source/><translation>FO price a tonne</translation></message>
-  <message id="bunkerDOPrice"><source/><translation>DO price a tonne</translation></message>
+  <message id="bunkerFOPrice"><source/><translation>FO price / tonne</translation></message>
+  <message id="bunkerDOPrice"><source/><translation>DO price / tonne</translation></message>
   <message id="bunkerPickPrice"><source/><translation>Pick from the price list</translation></message>
   <message id="bunkerPricePort"><source/><translation>Bunkering port</translation></message>
   <message id="bunkerPriceQuote"><source/><translation>Price and grade</translation></message>
   <message id="bunkerPricesLoading"><source/><translation>Loading the prices…</translation></message>
   <message id="bunkerPricesFailed"><source/><translation>The prices could not be loaded. Type a price, or open this list again to retry.</translation></message>
   <message id="bunkerPricesNone"><source/><translation>No prices are published at present.</translation></message>
-  <message id="bunkerHire"><source/><translation>Hire a day</translation></message>
+  <message id="bunkerHire"><source/><translation>Hire per day</translation></message>
   <message id="bunkerHireComm"><source/><translation>Hire commission, %</translation></message>
   <message id="bunkerLumpSums"><source/><translation>Amounts for the whole voyage</translation></message>
   <message id="bunkerDemurrage"><source/><translation>Demurrage (income)</translation></message>

@@ -105,6 +105,18 @@
 </context>
 <context>
   <name>settings</name>
+  <message id="settingUser"><source/><translation>当前用户</translation></message>
+  <message id="settingRoute"><source/><translation>默认航路</translation></message>
+  <message id="settingRouteChoose"><source/><translation>选择…</translation></message>
+  <message id="settingRouteOptions"><source/><translation>航线选项</translation></message>
+  <message id="settingRoutePassages"><source/><translation>允许经过的运河与海峡</translation></message>
+  <message id="settingSpeed"><source/><translation>默认航速</translation></message>
+  <message id="settingDefaultsNote"><source/><translation>用于新航次：清空地图即可开始新航次。</translation></message>
+  <message id="settingLanguage"><source/><translation>语言</translation></message>
+  <message id="settingAdverts"><source/><translation>启动广告</translation></message>
+  <message id="settingVersion"><source/><translation>版本</translation></message>
+  <message id="updateNewVersion"><source/><translation>下载新版本</translation></message>
+  <message id="noNewVersion"><source/><translation>已是最新版本</translation></message>
 </context>
 <context>
   <name>map</name>

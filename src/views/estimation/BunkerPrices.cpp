@@ -11,11 +11,10 @@ namespace {
 
 PortBunkerPrices readPort(const QJsonValue &entry)
 {
-    PortBunkerPrices prices{.port = entry["port"].toString(), .data = {}};
+    PortBunkerPrices prices{.port = entry["port"].toString()};
     for (const QJsonValue quote : entry["data"].toArray()) {
-        const std::optional<double> price = amf::number(quote["price"].toVariant());
-        if (price >= 0)
-            prices.data.append({.price = *price, .type = quote["type"].toString()});
+        if (const double price = quote["price"].toDouble(-1); price >= 0)
+            prices.data.append({.price = price, .type = quote["type"].toString()});
     }
     return prices;
 }
@@ -30,7 +29,7 @@ std::optional<BunkerPriceReply> BunkerPriceReply::read(const QVariant &reply)
     if (!amf::isObject(reply) || wrapped.isNull() || wrapped.array().size() > 1)
         return std::nullopt;
 
-    BunkerPriceReply result{.syncTime = amf::number(amf::member(reply, "syncTime")), .ports = {}};
+    BunkerPriceReply result{.syncTime = amf::number(amf::member(reply, "syncTime"))};
     for (const QJsonValue entry : wrapped[0].toArray())
         result.ports.append(readPort(entry));
     return result;

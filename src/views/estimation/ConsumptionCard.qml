@@ -11,7 +11,7 @@ Card {
     id: card
 
     required property BunkerSection section
-    readonly property int fieldWidth: Math.round(width * 0.31)
+    readonly property int fieldWidth: Theme.dp(140)
 
     component FuelName: Caption {
         Layout.preferredWidth: card.fieldWidth
