@@ -147,7 +147,7 @@
   <message id="notAllowViaRoute"><source/><translation>Avoid this point</translation></message>
   <message id="allowViaRoute"><source/><translation>May pass here</translation></message>
   <message id="viaRoute"><source/><translation>Sail via this point</translation></message>
-  <message id="routePositionDec"><source/><translation>Pass it after which port?</translation></message>
+  <message id="routePositionDec"><source/><translation>Next to which port?</translation></message>
   <message id="routePositionAlert"><source/><translation>Enter the ports first, then add a via point.</translation></message>
   <message id="actDeletePort"><source/><translation>Delete port</translation></message>
   <message id="actMoveUpPort"><source/><translation>Move up</translation></message>

@@ -147,7 +147,7 @@
   <message id="notAllowViaRoute"><source/><translation>禁止通过</translation></message>
   <message id="allowViaRoute"><source/><translation>允许通过</translation></message>
   <message id="viaRoute"><source/><translation>指定经过</translation></message>
-  <message id="routePositionDec"><source/><translation>在哪个港口之后经过？</translation></message>
+  <message id="routePositionDec"><source/><translation>选择经过点的位置</translation></message>
   <message id="routePositionAlert"><source/><translation>请先输入港口，再指定经过点。</translation></message>
   <message id="actDeletePort"><source/><translation>删除港口</translation></message>
   <message id="actMoveUpPort"><source/><translation>上移</translation></message>
@@ -158,7 +158,7 @@
   <message id="afterPostion"><source/><translation>前一港：</translation></message>
   <message id="emptyPortRow"><source/><translation>（空行）</translation></message>
   <message id="bugTitle"><source/><translation>意见反馈</translation></message>
-  <message id="bugPrompt"><source/><translation>航程有误、缺少港口或有其他建议？请告诉我们。</translation></message>
+  <message id="bugPrompt"><source/><translation>航程有误或缺少港口？请告诉我们。</translation></message>
   <message id="bugSubmit"><source/><translation>提交</translation></message>
   <message id="bugCancel"><source/><translation>取消</translation></message>
   <message id="bugEmptyErr"><source/><translation>请先填写反馈内容。</translation></message>

@@ -36,6 +36,7 @@ Rectangle {
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontSize
             Accessible.name: placeholderText
+            onVisibleChanged: focus = false
         }
     }
     PlainLabel {

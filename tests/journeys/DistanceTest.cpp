@@ -140,6 +140,19 @@ TEST(DistanceJourney, ParticularsThatComeLateStillReachThePicker)
     EXPECT_EQ(user.text("speedSpinner"), "航速 14.5节");
 }
 
+TEST(DistanceJourney, AVesselsSpeedReachesTheRotationThatTheUserHasMovedOnTo)
+{
+    MapJourney user;
+    user.startSignedIn();
+    pickPorts(user, {"Santos", "Hamburg"});
+    calculate(user);
+    user.tap("vslBtn");
+    user.pick("Kamsarmax 82K");
+    user.tap("detailBtn");
+    user.advance(1000ms);
+    EXPECT_EQ(user.text("ttlSeaTimeBox"), seaDaysAt(11.5));
+}
+
 TEST_P(EveryPhone, TheGuestSeesTheRouteButNoFigures)
 {
     MapJourney user(GetParam());

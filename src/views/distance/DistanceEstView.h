@@ -11,7 +11,7 @@ namespace brellix {
 
 /// The home of the application: the map, and in its place the sections of the voyage being edited.
 /// It is the navigator's first view and lives for the whole run.
-class DistanceEstView : public View
+class DistanceEstView : public brellix::View
 {
     Q_OBJECT
     QML_ELEMENT

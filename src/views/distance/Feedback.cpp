@@ -5,21 +5,7 @@
 #include "session/AppHost.h"
 #include "session/GClient.h"
 
-#include <QGuiApplication>
-#include <QInputMethod>
-
 namespace brellix {
-
-Feedback::Feedback()
-{
-    connect(QGuiApplication::inputMethod(), &QInputMethod::visibleChanged, this,
-            &Feedback::isKeyboardUpChanged);
-}
-
-bool Feedback::isKeyboardUp() const
-{
-    return QGuiApplication::inputMethod()->isVisible();
-}
 
 void Feedback::submitBug()
 {

@@ -12,14 +12,8 @@ class Feedback : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("The distance screen owns it.")
     Q_PROPERTY(QString bugText MEMBER m_bugText NOTIFY bugTextChanged)
-    Q_PROPERTY(bool isKeyboardUp READ isKeyboardUp NOTIFY isKeyboardUpChanged)
 
 public:
-    Feedback();
-
-    /// The device's own keyboard, for which the text makes room.
-    bool isKeyboardUp() const;
-
     /// The text stays until the service has taken it.
     Q_INVOKABLE void submitBug();
     Q_INVOKABLE void onCloseBug();
@@ -27,7 +21,6 @@ public:
 signals:
     void closed();
     void bugTextChanged();
-    void isKeyboardUpChanged();
 
 private:
     QString m_bugText;

@@ -9,7 +9,7 @@ ColumnLayout {
     id: panel
 
     required property Feedback feedback
-    required property real screenHeight
+    required property int textHeight
 
     objectName: "feedbackPanel"
     spacing: Theme.gap
@@ -21,8 +21,7 @@ ColumnLayout {
     TextAreaBox {
         objectName: "bugText"
         Layout.fillWidth: true
-        Layout.preferredHeight: Math.floor(
-            panel.screenHeight * (panel.feedback.isKeyboardUp ? 0.24 : 0.36))
+        Layout.preferredHeight: panel.textHeight
         text: panel.feedback.bugText
         placeholderText: qsTrId("bugPrompt")
         onTextChanged: panel.feedback.bugText = text

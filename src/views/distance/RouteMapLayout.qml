@@ -35,7 +35,7 @@ ColumnLayout {
         FeedbackPanel {
             visible: root.inBug
             feedback: root.view.feedback
-            screenHeight: root.height
+            textHeight: root.height * (root.view.deviceKeyboardShown ? 0.24 : 0.36)
         }
     }
     MapView {
@@ -45,6 +45,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.fillHeight: true
         map: root.routeMap.myMap
+        topInset: legend.visible ? legend.y + legend.height : 0
         rightInset: buttons.width + Theme.margin
 
         Column {
@@ -93,6 +94,8 @@ ColumnLayout {
             }
         }
         RouteLegend {
+            id: legend
+
             x: Theme.margin
             y: Theme.margin
             visible: root.inRoute && root.routeMap.routePoints.isNoteShown
