@@ -206,8 +206,8 @@
   <message id="cargoTitle"><source/><translation>Cargo</translation></message>
   <message id="cargoNo"><source/><translation>Cargo</translation></message>
   <message id="cargoName"><source/><translation>Name of the cargo</translation></message>
-  <message id="lPromptPort"><source/><translation>Choose load port</translation></message>
-  <message id="dPromptPort"><source/><translation>Choose discharge port</translation></message>
+  <message id="lPromptPort"><source/><translation>Pick load port</translation></message>
+  <message id="dPromptPort"><source/><translation>Pick discharge port</translation></message>
   <message id="insertCargo"><source/><translation>Insert a cargo before</translation></message>
   <message id="newCargo"><source/><translation>Add a cargo</translation></message>
   <message id="cargoQuantity"><source/><translation>Quantity</translation></message>

@@ -61,5 +61,7 @@ MyNumberSkin {
     MouseArea {
         anchors.fill: parent
         onClicked: mouse => field.input.tap(digits.positionAt(mapToItem(digits, mouse.x, 0).x, 0))
+        // Unhandled, the second tap of a finger would be lost to the list around the field.
+        onDoubleClicked: mouse => clicked(mouse)
     }
 }

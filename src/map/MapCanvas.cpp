@@ -19,6 +19,7 @@ MapCanvas::MapCanvas(QQuickItem *parent) : QQuickPaintedItem(parent)
     setKeepMouseGrab(true);
     setKeepTouchGrab(true);
     connect(this, &MapCanvas::insetsChanged, this, &MapCanvas::updateFrame);
+    connect(this, &QQuickItem::visibleChanged, this, &QQuickItem::polish);
 }
 
 void MapCanvas::setMap(MapModel *map)
@@ -100,6 +101,9 @@ void MapCanvas::updatePolish()
     if (!m_map)
         return;
     m_map->initialise();
+    // Labels and tiles are costly, and can wait while another page shows in the map's place.
+    if (!isVisible())
+        return;
     for (MapLayer *layer : m_map->visibleLayers())
         layer->prepare(m_map->camera().viewport());
     update();

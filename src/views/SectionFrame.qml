@@ -24,7 +24,7 @@ SwipeArea {
     Connections {
         target: frame.scroller
 
-        function onHeightChanged() { tapRule.revealEditedField() }
+        function onHeightChanged() { tapRule.scrollerResized() }
     }
     Connections {
         target: frame.Window.window

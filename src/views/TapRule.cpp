@@ -70,8 +70,9 @@ void TapRule::revealEditedField()
 {
     const QQuickItem *field = focusedField();
     const NumberInput *input = inputOf(field);
-    if (!input || !input->isEditing())
+    if (!input)
         return;
+    connect(input, &NumberInput::change, this, &TapRule::revealEditedField, Qt::UniqueConnection);
 
     const double line = AppHost::current().defaultHeight() - Theme::dp(380);
     const double lowest = std::min(line, m_scroller->height()) - Theme::dp(70);
@@ -80,6 +81,12 @@ void TapRule::revealEditedField()
         scrollBy(top - lowest);
     else if (top < 0)
         scrollBy(top);
+}
+
+void TapRule::scrollerResized()
+{
+    if (std::exchange(m_scrollerHeight, m_scroller->height()) > m_scroller->height())
+        revealEditedField();
 }
 
 QQuickItem *TapRule::focusedField() const

@@ -21,8 +21,11 @@ class TapRule : public QQuickItem
 public:
     explicit TapRule(QQuickItem *parent = nullptr);
 
-    /// Scrolls to the number field being edited, if it is one of the scroller's.
+    /// Scrolls to the number field that has the focus, if it is one of the scroller's, and back to
+    /// it at each key.
     Q_INVOKABLE void revealEditedField();
+    /// The keypad may take its room after the tap.
+    Q_INVOKABLE void scrollerResized();
 
 protected:
     bool childMouseEventFilter(QQuickItem *child, QEvent *event) override;
@@ -35,6 +38,7 @@ private:
     Section *m_section = nullptr;
     /// A Flickable.
     QQuickItem *m_scroller = nullptr;
+    double m_scrollerHeight = 0;
     /// Where the press was, for as long as it may become a tap.
     std::optional<QPointF> m_press;
 };

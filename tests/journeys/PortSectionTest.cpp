@@ -1,6 +1,5 @@
 #include "journeys/ThreePorts.h"
 
-using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::SizeIs;
 
@@ -18,21 +17,10 @@ QStringList totals(Journey &user)
 const QStringList AS_CALCULATED{"3900.0", "13.54", "13.54", "2027-01-14 20:57"};
 const QStringList NO_TOTALS{"–", "–", "–", "–"};
 
-void pickPort(Journey &user, const QString &row, const QString &label)
-{
-    user.fill(row + "/portBox", label.left(6));
-    user.pick(label);
-}
-
-void calculate(Journey &user)
-{
-    user.tap("bottomBar/calcBtn");
-    user.advance(3s);
-}
-
 TEST_P(EveryPhone, SpeedPortDaysMarginsAndDepartureMakeTheSchedule)
 {
     ThreePorts user(GetParam());
+    user.screenshot("rotation");
     EXPECT_EQ(totals(user), AS_CALCULATED);
     EXPECT_FALSE(user.shows("bottomBar") || user.shows("portRow[0]/speedBox"));
 
@@ -74,7 +62,6 @@ TEST_P(EveryPhone, SpeedPortDaysMarginsAndDepartureMakeTheSchedule)
     user.screenshot("rotation-departure");
     user.tap("etdBtn");
     EXPECT_EQ(user.text("totals/etaBox"), "2027-01-24 02:00");
-    user.screenshot("rotation");
 }
 
 TEST_P(EveryPhone, PortsAreAddedMovedAndDeletedAndCalculatedAgain)
@@ -104,6 +91,7 @@ TEST_P(EveryPhone, PortsAreAddedMovedAndDeletedAndCalculatedAgain)
 TEST(PortSection, EveryRoadOutAppliesAPendingEdit)
 {
     ThreePorts user;
+    user.usesTouch = true;
     const std::function<void()> roads[]{
         [&] { user.tap("tab3"); },
         [&] { user.tap("tab1"); },
@@ -120,7 +108,7 @@ TEST(PortSection, EveryRoadOutAppliesAPendingEdit)
         user.tap("tab2");
         user.enterNumber("portRow[0]/idleDayBox", QString::number(++days));
         leave();
-        EXPECT_NEAR(user.voyage().ttlTime, 13.54 + days, 1e-9) << "road " << days;
+        EXPECT_NEAR(voyage().ttlTime, 13.54 + days, 1e-9) << "road " << days;
         EXPECT_FALSE(user.shows("numberKeyboard")) << "road " << days;
     }
 }
@@ -156,7 +144,7 @@ TEST(PortSection, EachLegKeepsWhatWasTypedForIt)
         user.tap("keyhide");
     }
     EXPECT_EQ(user.input().pData, before);
-    EXPECT_FALSE(user.voyage().useOneSpeed);
+    EXPECT_FALSE(voyage().useOneSpeed);
 }
 
 TEST(PortSection, ShowsAScheduleOnlyWhileTheLegsFitTheRows)
@@ -178,15 +166,22 @@ TEST(PortSection, ShowsAScheduleOnlyWhileTheLegsFitTheRows)
 
     user.pickAction("portRow[1]", "moveDownRow");
     EXPECT_EQ(totals(user), AS_CALCULATED);
-    pickPort(user, "portRow[2]", "Shanghai,CN");
+    user.fill("portRow[2]/portBox", "Shang");
+    user.pick("Shanghai,CN");
     EXPECT_EQ(totals(user), NO_TOTALS);
 }
 
 TEST(PortSection, FollowsARotationThatWasChangedElsewhere)
 {
     ThreePorts user;
-    user.voyage().resetData();
-    user.voyage().appendPort({.PortID = "RP1", .PortName = "Suez Canal"});
+    user.tap("tab1");
+    user.choosePortAction(1, "actMoveDownPort");
+    user.choosePortAction(2, "actMoveUpPort");
+    user.tap("tab2");
+    EXPECT_THAT(user.texts("portRow/seaDayBox"), ElementsAre("5.21", "8.33"));
+
+    voyage().resetData();
+    voyage().appendPort({.PortID = "RP1", .PortName = "Suez Canal"});
     user.tap("tab2");
     EXPECT_THAT(user.texts("portNoBox"), ElementsAre("1 Routing"));
     EXPECT_FALSE(user.shows("bottomBar"));
@@ -205,9 +200,16 @@ TEST(PortSection, ScrollsToTheTappedField)
     user.tap("portRow[1]/speedBox");
     EXPECT_EQ(user.bounds("portRow[1]/speedBox").bottom(), top + 400);
 
-    // Scrolling is no tap.
-    user.drag({5, 400}, {5, 300});
-    EXPECT_TRUE(user.shows("numberKeyboard"));
+    // Scrolling leaves the keypad open, and the next key brings the field back.
+    user.drag({5, 200}, {5, 400});
+    user.tap("keyprev");
+    EXPECT_EQ(user.bounds("portRow[1]/speedBox").bottom(), top + 400);
+
+    // Closing the keypad does not.
+    user.drag({5, 200}, {5, 400});
+    const QRectF scrolled = user.bounds("totals");
+    user.tap("keyhide");
+    EXPECT_EQ(user.bounds("totals"), scrolled);
 
     user.tap("portRow[1]/portBox");
     EXPECT_EQ(user.bounds("portRow[1]").top(), top);

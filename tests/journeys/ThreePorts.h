@@ -1,16 +1,15 @@
 #pragma once
 
-#include "support/Journey.h"
-#include "voyage/DataUtils.h"
+#include "journeys/MapJourney.h"
 
 namespace brellix::test {
 
 /// A signed-in user on the port rotation tab, with a calculated voyage of round figures: 1500 miles
 /// from Rotterdam to Santos and 2400 on to Singapore, at 12 knots from 08:00 on 1 January.
-class ThreePorts : public Journey
+class ThreePorts : public MapJourney
 {
 public:
-    explicit ThreePorts(const Phone &phone = {}) : Journey(phone)
+    explicit ThreePorts(const Phone &phone = {}) : MapJourney(phone)
     {
         startSignedIn();
         const QList<LegPoint> ports{
@@ -28,7 +27,6 @@ public:
         advance(std::chrono::milliseconds(100));
     }
 
-    static DataUtils &voyage() { return DataUtils::getInstance(); }
     static EstiInputData &input() { return voyage().estiInputData; }
 
     /// Picks the entry with this text key from the menu of a port row or a cargo row.
