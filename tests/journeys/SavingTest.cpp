@@ -133,6 +133,7 @@ TEST_F(Saving, AFailureOutlastsTheMessageOfTheSaveBeforeIt)
     answer(Fault{"com.brellix.QuarnException :Disk full"});
     user.advance(1min);
     EXPECT_THAT(user.messages(), ElementsAre("Disk full\n" + notSaved("Second")));
+    user.screenshot("save-failed");
     expectOpen(7, "First");
 }
 
@@ -188,6 +189,21 @@ TEST_F(Saving, ARepeatAfterASignInSendsTheEstimateThatWasBeingSaved)
     answer(QVariant(7));
     EXPECT_THAT(sentIDs(), ElementsAre(7, 7, 7, 7));
     expectOpen(9, "Other");
+}
+
+TEST_F(Saving, ASignInThatHangsDoesNotSwallowTheSave)
+{
+    service.hold("mobileLogin");
+    save(user, "Stuck");
+    answer(TIMED_OUT);
+    save(user, "Next");
+    user.advance(1min);
+    EXPECT_THAT(user.messages(), ElementsAre(notSaved("Stuck")));
+
+    service.answer("mobileLogin", loginReply(RealService::User().email));
+    answer(QVariant(7));
+    EXPECT_THAT(sentIDs(), SizeIs(2));
+    expectOpen(7, "Next");
 }
 
 TEST_F(Saving, ASaveThatEndsOnTheLoginScreenIsReportedAndBlocksNoOther)

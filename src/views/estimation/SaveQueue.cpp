@@ -5,8 +5,13 @@
 #include "session/GClient.h"
 #include "voyage/DataUtils.h"
 
+using namespace std::chrono_literals;
+
 namespace brellix {
 namespace {
+
+/// Time for a call, a silent sign-in and the repeat. The sign-in has no time-out of its own.
+constexpr auto PATIENCE = 1min;
 
 bool isOpen(int serial)
 {
@@ -43,17 +48,20 @@ void SaveQueue::add(const QString &title, double estiID, bool saveAsFlag)
 
 void SaveQueue::startFirst()
 {
+    m_owner = std::make_unique<QObject>();
+    const auto finish = [this] { finishFirst(); };
+    Platform::clock().after(PATIENCE, m_owner.get(), finish);
     // A silent sign-in that fails tells nobody: it only drops the call that it was to repeat.
-    send(Turn(nullptr, [queue = QPointer(this)](void *) {
-        if (queue)
-            Platform::clock().nextFrame(queue, [queue] { queue->finishFirst(); });
+    send(Turn(nullptr, [finish, owner = QPointer(m_owner.get())](void *) {
+        if (owner)
+            Platform::clock().nextFrame(owner, finish);
     }));
 }
 
 void SaveQueue::send(const Turn &turn)
 {
     const RemoteResponder responder{
-        .owner = this,
+        .owner = m_owner.get(),
         .result = [this](const QVariant &reply) { takeReply(reply); },
         .fault = [this](const Fault &fault) { m_saves.front().fault = fault; },
     };
@@ -95,6 +103,7 @@ void SaveQueue::takeReply(const QVariant &reply)
 
 void SaveQueue::finishFirst()
 {
+    m_owner.reset();
     const Save save = m_saves.front();
     m_saves.pop_front();
     if (save.isStored)

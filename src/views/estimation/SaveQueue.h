@@ -12,8 +12,10 @@ namespace brellix {
 /// Stores estimates on the service, one at a time, so that a save can go to the record that the one
 /// before it made. Each keeps to its own estimate, whichever is open by then, and ends in a
 /// message.
-class SaveQueue : public QObject
+class SaveQueue
 {
+    Q_DISABLE_COPY_MOVE(SaveQueue)
+
 public:
     /// `buildContent` gives the document of the estimate that is open.
     explicit SaveQueue(std::function<QString()> buildContent);
@@ -44,6 +46,8 @@ private:
     std::function<QString()> m_buildContent;
     /// The first is under way.
     std::deque<Save> m_saves;
+    /// Owns the callbacks of that one.
+    std::unique_ptr<QObject> m_owner;
     ReloginGuard m_guard;
 };
 
