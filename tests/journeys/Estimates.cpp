@@ -30,6 +30,7 @@ EstiInputData sampleEstimate()
     for (PortObject &row : input.pData) {
         row.PortID = ports[row.no - 1].wc;
         row.PortName = ports[row.no - 1].wn;
+        row.TaskTypeName = row.TaskType;
     }
     return input;
 }

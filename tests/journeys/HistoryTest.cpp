@@ -63,24 +63,28 @@ TEST_P(EveryPhone, TheHistoryFiltersByPeriodVesselAndTitle)
 
 TEST(History, AnOpenedEstimateShowsAtOnceOnWhicheverTabWasShown)
 {
-    struct Sight
-    {
-        int tab;
-        const char *path;
-        QString text;
+    const std::tuple<Tab, QString, QString> sights[] = {
+        {Tab::Map, "ttlDistanceLabel", "4,032.0"},
+        {Tab::PortRotation, "portRow[2]/seaDayBox", "4.00"},
+        {Tab::Cargo, "cargoRow/addCommBox", "2.5"},
+        {Tab::Bunker, "FOPrice", "450"},
+        {Tab::Report, "profiteBox", "370.00"},
     };
-    const Sight sights[] = {{1, "ttlDistanceLabel", "4,032.0"}, {5, "profiteBox", "370.00"}};
     Journey user;
     user.startSignedIn();
     store(user, "Sample", documentOf(sampleEstimate()));
 
     for (const auto &[tab, path, text] : sights) {
         showReportOf(user, {.foPrice = 1, .pData = {{.PortID = "815"}}});
-        user.app().switchTopBar(Tab(tab));
+        user.app().switchTopBar(tab);
+        user.advance(1s);
+        // The keypad stays open on a field of the estimate that is given up.
+        if (tab == Tab::PortRotation)
+            user.enterNumber("totals/speedBox", "9");
         load(user, "Sample");
         EXPECT_EQ(user.text(path), text);
-        EXPECT_EQ(user.property("topBar", "selectedIndex"), tab);
-        user.screenshot(QString("opened-on-tab-%1").arg(tab));
+        EXPECT_EQ(user.property("topBar", "selectedIndex"), int(tab));
+        user.screenshot(QString("opened-on-tab-%1").arg(int(tab)));
     }
 }
 

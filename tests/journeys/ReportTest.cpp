@@ -1,15 +1,90 @@
 #include "journeys/Estimates.h"
+#include "support/VoyageSteps.h"
 #include "voyage/DataUtils.h"
 
 #include <QUrlQuery>
 
+using namespace std::chrono_literals;
+
 namespace brellix::test {
 namespace {
 
-void expectFigures(Journey &user, const QList<std::pair<const char *, QString>> &figures)
+using Entries = QList<std::pair<const char *, QString>>;
+
+void expectFigures(Journey &user, const Entries &figures)
 {
     for (const auto &[name, text] : figures)
         EXPECT_EQ(user.text(name), text) << name;
+}
+
+void enter(Journey &user, const QString &within, const Entries &numbers)
+{
+    for (const auto &[name, number] : numbers)
+        user.enterNumber(within + '/' + name, number);
+}
+
+void typeWorkedExample(Journey &user)
+{
+    pickPorts(user, {"Hamburg", "Santos", "Buenos Aires"});
+    calculate(user);
+    user.tap("tab2");
+    user.advance(1s);
+    user.tap("portRow[1]/taskCallout");
+    user.pick(Texts::get("Discharging"));
+    enter(user, "portRow[0]", {{"idleDayBox", "1"}, {"workDayBox", "2"}, {"chargeBox", "10000"}});
+    enter(user, "portRow[1]",
+          {{"seaDayBox", "10"}, {"idleDayBox", ".5"}, {"workDayBox", "3"}, {"chargeBox", "20000"}});
+    enter(user, "portRow[2]", {{"seaDayBox", "4"}, {"workDayBox", "1"}, {"chargeBox", "5000"}});
+    enter(user, "portSection", {{"marginSeaDayBox", "1.4"}, {"marginIdleDayBox", "0.5"}});
+
+    user.tap("portSection/nextBtn");
+    user.advance(1s);
+    enter(
+        user, "cargoRow",
+        {{"qtyBox", "48000"}, {"frtBox", "12.5"}, {"addCommBox", "2.5"}, {"brokerageBox", "1.25"}});
+
+    user.tap("cargoSection/nextBtn");
+    enter(user, "bunkerSection",
+          {{"FOLaden", "30"},
+           {"FOBallast", "25"},
+           {"FOPortIdle", "3"},
+           {"FOPortWork", "5"},
+           {"DOSea", "2"},
+           {"DOPortIdle", "1"},
+           {"DOPortWork", "1.5"},
+           {"FOPrice", "450"},
+           {"DOPrice", "700"},
+           {"hireTxt", "12000"},
+           {"hireCommTxt", "3.75"},
+           {"demurrageTxt", "5000"},
+           {"dispatchTxt", "2000"},
+           {"cevTxt", "1000"},
+           {"ilohcTxt", "4000"},
+           {"otherTxt", "3000"}});
+    user.tap("bunkerSection/nextBtn");
+}
+
+TEST(Report, TheWorkedExampleComesOutToTheCentAndSurvivesARestart)
+{
+    const Entries figures{{"profiteBox", "370.00"},     {"asHireBox", "12,565.81"},
+                          {"costBox", "599,630.00"},    {"bunkerBox", "243,460.00"},
+                          {"hireCommBox", "10,530.00"}, {"durationBox", "23.40"}};
+    Journey user;
+    user.startSignedIn();
+    // No screen takes fixed costs, so they come from a document.
+    store(user, "Fixed costs", documentOf({.estimateCostGrid = sampleEstimate().estimateCostGrid}));
+    load(user, "Fixed costs");
+    typeWorkedExample(user);
+    expectFigures(user, figures);
+    EXPECT_FALSE(user.shows("routeWarning"));
+
+    save(user, "Typed", "saveAsBtn");
+    user.settle();
+    user.start();
+    load(user, "Typed");
+    for (const char *tab : {"tab2", "tab3", "tab4", "tab5"})
+        user.tap(tab);
+    expectFigures(user, figures);
 }
 
 TEST_P(EveryPhone, TheReportShowsEveryFigureAndMailsThem)
