@@ -1,6 +1,7 @@
 #include "components/MyAutoComboBox.h"
 
 #include "localdb/SQLService.h"
+#include "session/GClient.h"
 
 namespace brellix {
 namespace {
@@ -72,6 +73,8 @@ void MyAutoComboBox::pick(int index)
 {
     if (index < 0 || index >= m_dataProvider.size())
         return;
+    if (GClient::getInstance().isIOS() && !m_inputText.isEmpty())
+        restartInput();
     selectedItem = m_dataProvider.at(index);
     selectedIndex = index;
     m_text = *selectedItem.*labelField;
@@ -97,6 +100,15 @@ void MyAutoComboBox::hideList()
 {
     ++m_round;
     setListShown(false);
+}
+
+// Ends the system's editing session, which could write the typed letters back over the pick.
+void MyAutoComboBox::restartInput()
+{
+    for (const bool withdrawn : {true, false}) {
+        m_isInputWithdrawn = withdrawn;
+        emit isInputWithdrawnChanged();
+    }
 }
 
 void MyAutoComboBox::setInputText(const QString &text)

@@ -19,6 +19,8 @@ class MyAutoComboBox : public QObject
     Q_PROPERTY(QString prompt READ prompt NOTIFY promptChanged)
     Q_PROPERTY(QStringList labels READ labels NOTIFY labelsChanged)
     Q_PROPERTY(bool isListShown READ isListShown NOTIFY isListShownChanged)
+    /// While it is, the input neither shows nor takes keys.
+    Q_PROPERTY(bool isInputWithdrawn MEMBER m_isInputWithdrawn NOTIFY isInputWithdrawnChanged)
 
 public:
     using QObject::QObject;
@@ -67,8 +69,10 @@ signals:
     void promptChanged();
     void labelsChanged();
     void isListShownChanged();
+    void isInputWithdrawnChanged();
 
 private:
+    void restartInput();
     void setInputText(const QString &text);
     void setListShown(bool shown);
 
@@ -77,6 +81,7 @@ private:
     QString m_prompt;
     QList<PortItem> m_dataProvider;
     bool m_isListShown = false;
+    bool m_isInputWithdrawn = false;
     /// Counts the times that the searches under way were dropped.
     int m_round = 0;
 };

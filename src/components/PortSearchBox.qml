@@ -9,6 +9,8 @@ TextBox {
 
     required property MyAutoComboBox box
 
+    visible: !box.isInputWithdrawn
+    readOnly: box.isInputWithdrawn
     text: box.inputText
     placeholderText: box.prompt
     // Prediction would hold back the letters that the search is waiting for.

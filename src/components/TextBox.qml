@@ -8,6 +8,7 @@ T.TextField {
 
     /// An icon before the text.
     property string iconName
+    readonly property TextInputSkin skin: background as TextInputSkin
 
     implicitWidth: implicitBackgroundWidth
     implicitHeight: implicitBackgroundHeight
@@ -43,12 +44,15 @@ T.TextField {
         color: Theme.muted
     }
     PlainLabel {
+        objectName: "promptDisplay"
         x: box.leftPadding
+        y: box.skin?.textTop ?? 0
         width: box.width - box.leftPadding - box.rightPadding
-        height: box.height
+        height: box.skin?.textHeight ?? 0
         visible: box.length === 0 && box.preeditText === ""
         text: box.placeholderText
         color: Theme.muted
         font: box.font
+        verticalAlignment: Text.AlignTop
     }
 }

@@ -13,8 +13,10 @@ TextInputSkin {
     property string contentBackgroundBorder: "roundedrect"
     readonly property bool rounded: contentBackgroundBorder === "roundedrect"
     readonly property bool lined: rounded || contentBackgroundBorder === "rectangle"
+    readonly property bool editing: control.activeFocus && DeviceKeyboard.shownOnIOS
 
     metrics: Theme.orvoTextInput
+    textHeight: lineHeight + (editing ? 0 : control.bottomPadding)
 
     // Qt draws a line inside its rectangle, so a box with a line takes the whole size.
     Rectangle {

@@ -14,7 +14,7 @@ Rectangle {
     ScrollArea {
         objectName: "mainGroup"
         width: root.width
-        height: root.view.deviceKeyboardShown ? Math.min(Theme.dp(550), root.height) : root.height
+        height: DeviceKeyboard.shown ? Math.min(Theme.dp(550), root.height) : root.height
         padding: Theme.dp(36)
         Keys.onReturnPressed: root.view.onSignIn()
         Keys.onEnterPressed: root.view.onSignIn()

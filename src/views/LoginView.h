@@ -5,7 +5,7 @@
 namespace brellix {
 
 /// Signs in with an account or as the guest. It opens with the remembered login filled in.
-class LoginView : public brellix::View // In full, or qmllint misses what it inherits.
+class LoginView : public brellix::View
 {
     Q_OBJECT
     QML_ELEMENT

@@ -100,7 +100,7 @@ Rectangle {
         }
         Item {
             objectName: "bottomSpace"
-            implicitHeight: Theme.dp(root.view.deviceKeyboardShown ? 300 : 30)
+            implicitHeight: Theme.dp(DeviceKeyboard.shown ? 300 : 30)
         }
     }
 }

@@ -6,7 +6,7 @@
 namespace brellix {
 
 /// Registers a new account and signs in with it.
-class SignUpView : public brellix::View // In full, or qmllint misses what it inherits.
+class SignUpView : public brellix::View
 {
     Q_OBJECT
     QML_ELEMENT

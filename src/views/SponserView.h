@@ -7,7 +7,7 @@
 namespace brellix {
 
 /// Pages through the adverts that this user has been shown in the last 30 days.
-class SponserView : public View
+class SponserView : public brellix::View
 {
     Q_OBJECT
     QML_ELEMENT

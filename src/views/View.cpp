@@ -1,16 +1,10 @@
 #include "views/View.h"
 
-#include <QGuiApplication>
-#include <QInputMethod>
-
 namespace brellix {
 
 View::View(const QString &layoutFile, QObject *parent)
     : QObject(parent), m_layout("qrc:/qml/Orvo/Views/" + layoutFile)
-{
-    connect(QGuiApplication::inputMethod(), &QInputMethod::visibleChanged, this,
-            &View::deviceKeyboardChanged);
-}
+{}
 
 QString View::name() const
 {
@@ -26,11 +20,6 @@ void View::setActive(bool active)
         activated();
     else
         deactivated();
-}
-
-bool View::isDeviceKeyboardShown()
-{
-    return QGuiApplication::inputMethod()->isVisible();
 }
 
 } // namespace brellix

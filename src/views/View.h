@@ -8,6 +8,8 @@ namespace brellix {
 
 /// A screen of the navigator. Its layout takes it as the required property `view`. A screen that
 /// is popped is deleted later, so the call that closed it runs to its end.
+///
+/// A subclass names its base in full, as `brellix::View`, or qmllint misses what it inherits.
 class View : public QObject
 {
     Q_OBJECT
@@ -16,8 +18,6 @@ class View : public QObject
     Q_PROPERTY(QString name READ name CONSTANT)
     Q_PROPERTY(QUrl layout READ layout CONSTANT)
     Q_PROPERTY(bool active READ isActive NOTIFY activeChanged)
-    /// Whether the device's own on-screen keyboard is up.
-    Q_PROPERTY(bool deviceKeyboardShown READ isDeviceKeyboardShown NOTIFY deviceKeyboardChanged)
 
 public:
     /// The class name, by which `pushView` knows the screen.
@@ -28,8 +28,6 @@ public:
     bool isActive() const { return m_active; }
     void setActive(bool active);
 
-    static bool isDeviceKeyboardShown();
-
     /// Takes this screen off the navigator, unless it has left it already.
     void popView() { emit popRequested(); }
 
@@ -39,7 +37,6 @@ public:
 
 signals:
     void activeChanged();
-    void deviceKeyboardChanged();
     void popRequested();
 
 protected:

@@ -4,6 +4,7 @@
 #include "support/TestPlatform.h"
 #include "support/TestWindow.h"
 
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 namespace brellix::test {
@@ -119,6 +120,24 @@ TEST_F(PortSearch, InMapModeAPickLeavesTheInputReadyForTheNextPort)
     EXPECT_EQ(std::pair(box.selectedItem->lat, box.selectedItem->lon), std::pair(31.2, 121.5));
     EXPECT_EQ(window.property("port", "activeFocus"), false);
     EXPECT_FALSE(window.shows("pickRow"));
+}
+
+TEST_F(PortSearch, OnlyOnIOSAPickWithdrawsTheInputForAMoment)
+{
+    // A restart drops the statements that still wait.
+    listed();
+    for (const QString system : {"ANDROID", "IOS"}) {
+        platform.device.runtimeVersion = system;
+        platform.restart();
+        TestWindow window;
+        window.load(PAGE, {{"box", QVariant::fromValue(&box)}});
+        window.fill("port", "sha");
+        ASSERT_EQ(listed().size(), 1);
+        const QSignalSpy changes(window.find("port"), SIGNAL(readOnlyChanged(bool)));
+        window.pick("Shanghai,CN");
+        EXPECT_EQ(changes.size(), system == "IOS" ? 2 : 0);
+        EXPECT_EQ(window.text("port"), "Shanghai,CN");
+    }
 }
 
 TEST_F(PortSearch, InARowTypingGoesOnAtTheEndAndIsUndoneUnlessAPortIsPicked)

@@ -121,6 +121,19 @@ TEST_F(AccountScreens, AFailedRegistrationSignsNobodyIn)
     EXPECT_THAT(service.calls("mobileLogin"), IsEmpty());
 }
 
+TEST_F(AccountScreens, MakeRoomForTheDeviceKeyboard)
+{
+    user.setDeviceKeyboardShown(true);
+    EXPECT_EQ(user.bounds("LoginView/mainGroup").height(), 550);
+    user.tap("btnSignin");
+    EXPECT_EQ(user.bounds("bottomSpace").height(), 300);
+
+    user.setDeviceKeyboardShown(false);
+    EXPECT_EQ(user.bounds("bottomSpace").height(), 30);
+    user.tap("cancelBtn");
+    EXPECT_EQ(user.bounds("LoginView/mainGroup"), user.bounds("viewNav"));
+}
+
 TEST_F(AccountScreens, LeadToTheirWebPagesAndToEachOther)
 {
     user.tap("forgotPassword");

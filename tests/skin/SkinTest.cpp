@@ -67,6 +67,22 @@ TEST_F(Skins, AnInputMeasuresItsCharactersAndShowsTheFocus)
     EXPECT_EQ(line(), Palette::accent);
 }
 
+TEST_F(Skins, OnlyTheKeyboardOfIOSCutsTheTextToItsLine)
+{
+    for (const QString system : {"ANDROID", "IOS"}) {
+        platform.device.runtimeVersion = system;
+        platform.restart();
+        window.load(PAGE);
+        window.tap("orvo");
+        const double cut = system == "IOS" ? window.property("orvo", "bottomPadding").toReal() : 0;
+        const QRectF whole = window.bounds("orvo/promptDisplay");
+        window.setDeviceKeyboardShown(true);
+        EXPECT_EQ(window.bounds("orvo/promptDisplay"), whole.adjusted(0, 0, 0, -cut));
+        window.tap("signUp");
+        EXPECT_EQ(window.bounds("orvo/promptDisplay"), whole);
+    }
+}
+
 TEST_F(Skins, ADisabledTabIsDimmedUnlessSelectedAndTakesNoTap)
 {
     window.load(PAGE);

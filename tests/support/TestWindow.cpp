@@ -1,6 +1,7 @@
 #include "support/TestWindow.h"
 
 #include "platform/Platform.h"
+#include "skin/DeviceKeyboard.h"
 #include "support/ItemSearch.h"
 #include "support/Wait.h"
 
@@ -181,6 +182,13 @@ void TestWindow::enterNumber(const QString &path, const QString &number)
     tap(path);
     tap("keyclear");
     tapKeys(number);
+}
+
+void TestWindow::setDeviceKeyboardShown(bool shown)
+{
+    QQmlEngine *engine = m_engine ? m_engine.get() : qmlEngine(m_window);
+    const int type = qmlTypeId("Orvo.Skin", 1, 0, "DeviceKeyboard");
+    engine->singletonInstance<DeviceKeyboard *>(type)->setShown(shown);
 }
 
 QImage TestWindow::screenshot(const QString &name)

@@ -67,6 +67,8 @@ public:
     void tapKeys(const QString &characters);
     /// Taps a number field, clears it and enters the number. The keypad stays open.
     void enterNumber(const QString &path, const QString &number);
+    /// Tells the layouts that the device's on-screen keyboard has come or gone.
+    void setDeviceKeyboardShown(bool shown);
 
     /// Also saves the picture as build/screens/<name>.png.
     QImage screenshot(const QString &name);

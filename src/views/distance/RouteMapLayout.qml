@@ -35,7 +35,7 @@ ColumnLayout {
         FeedbackPanel {
             visible: root.inBug
             feedback: root.view.feedback
-            textHeight: root.height * (root.view.deviceKeyboardShown ? 0.24 : 0.36)
+            textHeight: root.height * (DeviceKeyboard.shown ? 0.24 : 0.36)
         }
     }
     MapView {
