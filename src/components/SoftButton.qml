@@ -18,7 +18,7 @@ FlatButton {
     Layout.preferredHeight: 1
     iconSize: Theme.iconSize
     cornerRadius: Theme.dp(8)
-    font.pixelSize: Theme.dp(32)
+    font.pixelSize: Theme.keyFontSize
     focusPolicy: Qt.NoFocus
     onClicked: keyboard.press(keyNo, text)
 

@@ -24,13 +24,14 @@ GradientButtonSkin {
         anchors.margins: Theme.line
         visible: !skin.down
         radius: skin.cornerRadius - Theme.line
-        border.color: Theme.withAlpha(Theme.light, skin.over ? 0.22 : 0.06)
+        topColor: Theme.withAlpha(Theme.light, skin.over ? 0.22 : 0.12)
+        bottomColor: Theme.withAlpha(Theme.light, skin.over ? 0.22 : 0)
     }
     OutlineLayer {
         objectName: "hldownstroke1"
         anchors.margins: 2 * Theme.line
         visible: skin.down
         radius: skin.cornerRadius - 2 * Theme.line
-        border.color: Theme.withAlpha(Theme.shade, 0.06)
+        topColor: Theme.withAlpha(Theme.shade, 0.09)
     }
 }

@@ -13,9 +13,9 @@ ButtonSkin {
     required property real downBorderTop
     required property real downBorderBottom
 
-    // The border is what shows of this layer around the fill.
-    GradientLayer {
+    OutlineLayer {
         objectName: "border"
+        z: 1
         radius: skin.cornerRadius
         topColor: Theme.withAlpha(Theme.shade, skin.down ? skin.downBorderTop : 0.04)
         bottomColor: Theme.withAlpha(Theme.shade, skin.down ? skin.downBorderBottom : 0.2)
@@ -47,6 +47,7 @@ ButtonSkin {
         anchors.margins: Theme.line
         visible: skin.down
         radius: skin.cornerRadius - Theme.line
-        border.color: Theme.withAlpha(Theme.shade, 0.12)
+        topColor: Theme.withAlpha(Theme.shade, 0.18)
+        bottomColor: Theme.withAlpha(Theme.shade, 0.06)
     }
 }

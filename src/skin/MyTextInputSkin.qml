@@ -11,7 +11,11 @@ TextInputSkin {
         anchors.fill: parent
         color: Theme.field
         radius: skin.metrics.cornerRadius
-        border.color: Theme.outline
-        border.width: skin.metrics.lineWidth
+    }
+    // Only the sides stretch, so that the corners stay round.
+    BorderImage {
+        anchors.fill: parent
+        source: "borders/" + skin.metrics.borderGraphic + ".svg"
+        border { left: 14; top: 14; right: 14; bottom: 14 }
     }
 }

@@ -1,9 +1,8 @@
 import QtQuick
 import Orvo.Skin
 
-/// One outline of a skin.
-Rectangle {
+/// One outline of a gradient skin.
+GradientOutline {
     anchors.fill: parent
-    color: "transparent"
-    border.width: Theme.line
+    lineWidth: Theme.line
 }

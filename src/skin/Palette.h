@@ -14,6 +14,7 @@ constexpr QColor rgb(int value)
 inline constexpr QColor bar = rgb(0x12324A);
 inline constexpr QColor barRaised = rgb(0x1D4562);
 inline constexpr QColor page = rgb(0xEEF3F5);
+inline constexpr QColor settingsPage = rgb(0xF2F9F9);
 inline constexpr QColor card = rgb(0xFFFFFF);
 inline constexpr QColor divider = rgb(0xE1E8ED);
 inline constexpr QColor outline = rgb(0xC5D1DA);

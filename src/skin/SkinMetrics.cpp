@@ -28,10 +28,10 @@ double TextInputMetrics::measuredWidth(int maxChars, double fontSize, double sid
 TextInputMetrics SkinMetrics::myTextInput(int dpiClass)
 {
     static const std::map<int, TextInputMetrics> table{
-        {160, {300, 33, 1, 6}},
-        {240, {440, 50, 1, 6}},
-        {320, {600, 66, 2, 12}},
-        {480, {880, 100, 2, 12}},
+        {160, {300, 33, 1, 6, "MyTextInputBorder160"}},
+        {240, {440, 50, 1, 6, "MyTextInputBorder240"}},
+        {320, {600, 66, 2, 12, "MyTextInputBorder320"}},
+        {480, {880, 100, 2, 12, "MyTextInputBorder480"}},
     };
     return rowOf(dpiClass, table);
 }
@@ -40,6 +40,7 @@ TextInputMetrics SkinMetrics::signUpTextInput(int dpiClass)
 {
     TextInputMetrics metrics = myTextInput(dpiClass);
     metrics.cornerRadius = 0;
+    metrics.borderGraphic.replace("My", "SignUp");
     return metrics;
 }
 

@@ -14,6 +14,7 @@ struct TextInputMetrics
     Q_PROPERTY(double borderSize MEMBER borderSize CONSTANT)
     Q_PROPERTY(int lineWidth READ lineWidth CONSTANT)
     Q_PROPERTY(int cornerRadius MEMBER cornerRadius CONSTANT)
+    Q_PROPERTY(QString borderGraphic MEMBER borderGraphic CONSTANT)
 
 public:
     /// The border in whole pixels. The software renderer loses the sides of a thinner one.
@@ -27,6 +28,8 @@ public:
     int defaultHeight = 0;
     double borderSize = 0;
     int cornerRadius = 0;
+    /// A drawing of the folder `borders`; none for a skin that draws its own line.
+    QString borderGraphic;
 };
 
 /// The geometry of a callout, in device pixels.

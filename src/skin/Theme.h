@@ -35,6 +35,7 @@ public:
     THEME_COLOR(bar)
     THEME_COLOR(barRaised)
     THEME_COLOR(page)
+    THEME_COLOR(settingsPage)
     THEME_COLOR(card)
     THEME_COLOR(divider)
     THEME_COLOR(outline)
@@ -71,7 +72,6 @@ public:
     THEME_COLOR(light)
     THEME_COLOR(shade)
     THEME_COLOR(sea)
-    THEME_COLOR(land)
     THEME_VALUE(double, disabledOpacity, 0.5)
 
     THEME_VALUE(QString, fontFamily, "Inter")
@@ -81,6 +81,7 @@ public:
     THEME_SIZE(fontSize, 20)
     THEME_SIZE(titleFontSize, 22)
     THEME_SIZE(figureFontSize, 28)
+    THEME_SIZE(keyFontSize, 32)
     THEME_SIZE(headlineFontSize, 34)
 
     THEME_SIZE(line, 1)
@@ -93,7 +94,6 @@ public:
     THEME_SIZE(smallIconSize, 24)
     THEME_SIZE(iconSize, 32)
     THEME_SIZE(rowHeight, 50)
-    THEME_SIZE(itemHeight, 60)
     THEME_SIZE(titleHeight, 56)
     THEME_SIZE(barHeight, 64)
     THEME_SIZE(keypadHeight, 240)

@@ -23,7 +23,7 @@ Rectangle {
         }
     }
 
-    color: Theme.page
+    color: Theme.settingsPage
 
     ScrollArea {
         anchors.fill: parent

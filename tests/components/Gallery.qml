@@ -116,7 +116,7 @@ Rectangle {
                             "check", "company", "cross", "cross2", "distance", "dropArrow", "est",
                             "load", "lock", "mail", "marqueeplusIcons", "menu", "menuArrow",
                             "menuIcons", "removeIcons", "route", "route1", "route2", "route3",
-                            "setting", "setting_new", "ship", "spam", "sponer", "stiffyBtn",
+                            "setting", "setting_new", "spam", "sponer", "stiffyBtn",
                             "user", "video"
                         ]
 

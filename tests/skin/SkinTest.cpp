@@ -51,7 +51,7 @@ TEST_F(Skins, SizesAreCutToWholePixelsOfTheDpiClass)
     GClient::getInstance().setDpiRate(640 / 240.0);
     const Theme theme;
     EXPECT_EQ(theme.orvoTextInput, TextInputMetrics(1200, 132, 3, 24));
-    EXPECT_EQ(theme.myTextInput, TextInputMetrics(300, 33, 1, 6));
+    EXPECT_EQ(theme.myTextInput, TextInputMetrics(300, 33, 1, 6, "MyTextInputBorder160"));
     EXPECT_EQ(theme.callout, CalloutMetrics(32, 16, 104, 52, 20));
 }
 
@@ -60,6 +60,9 @@ TEST_F(Skins, AnInputMeasuresItsCharactersAndShowsTheFocus)
     window.load(PAGE);
     EXPECT_EQ(window.bounds("orvo").size(), QSizeF(440, 50));
     EXPECT_EQ(window.bounds("signUp").width(), 10 * 18 + 2 * 12 + 4);
+
+    const QPoint edge = window.bounds("signUp").topLeft().toPoint() + QPoint(100, 0);
+    EXPECT_EQ(window.window().grabWindow().pixelColor(edge), Palette::outline);
 
     const auto line = [&] { return QQmlProperty::read(window.find("orvo/box"), "border.color"); };
     EXPECT_EQ(line(), Palette::outline);
