@@ -46,6 +46,14 @@ Rectangle {
                 font.bold: true
                 horizontalAlignment: Text.AlignHCenter
             }
+            Icon {
+                objectName: "closeAdBtn"
+                anchors.right: parent.right
+                anchors.rightMargin: Theme.margin
+                anchors.verticalCenter: parent.verticalCenter
+                visible: root.navigator.closeAdBtnShown
+                name: "cross2"
+            }
             Divider {
                 anchors.bottom: parent.bottom
                 width: parent.width
@@ -77,7 +85,7 @@ Rectangle {
                 visible: root.navigator.slideMenu.open
 
                 // It only watches, so the tap reaches the screen too.
-                PointHandler { onActiveChanged: root.navigator.onTouchViewNav(active) }
+                PointHandler { onActiveChanged: root.navigator.onClickViewNav(active) }
             }
         }
     }

@@ -70,7 +70,9 @@ void Navigator::pushView(const QString &viewName)
         m_viewNav.pushOverFirst(destinations[viewName].create());
     else
         m_viewNav.popToFirst();
-    if (viewName == "HelpView")
+    if (viewName == "RecordView" || viewName == "SettingView")
+        hideCloseAdBtn();
+    else if (viewName == "HelpView")
         Introduction::showDemo();
 }
 
@@ -118,7 +120,7 @@ void Navigator::onSwitchMenu(const QString &viewName)
     pushView(viewName);
 }
 
-void Navigator::onTouchViewNav(bool down)
+void Navigator::onClickViewNav(bool down)
 {
     // Closing at once would move the view away from under the tap before it has been handled.
     if (!down)
@@ -139,6 +141,12 @@ void Navigator::showTab(Tab tab)
     m_topBar.select(tab);
     view.setCurrentState(state);
     (view.*update)();
+}
+
+void Navigator::setCloseAdBtnShown(bool shown)
+{
+    if (std::exchange(m_closeAdBtnShown, shown) != shown)
+        emit closeAdBtnShownChanged();
 }
 
 } // namespace brellix

@@ -17,6 +17,7 @@ class Navigator : public QObject
     Q_PROPERTY(brellix::SideMenu *slideMenu READ slideMenu CONSTANT)
     /// The title of the active screen; "" for one that has no title header.
     Q_PROPERTY(QString topTitle READ topTitle NOTIFY topTitleChanged)
+    Q_PROPERTY(bool closeAdBtnShown MEMBER m_closeAdBtnShown NOTIFY closeAdBtnShownChanged)
 
 public:
     explicit Navigator(QObject *parent);
@@ -32,22 +33,28 @@ public:
     void openLoginWin();
     void switchTopBar(Tab tab);
     void switchMenu();
+    /// The title header's cross starts hidden, for a tap on it closes nothing.
+    void showCloseAdBtn() { setCloseAdBtnShown(true); }
+    void hideCloseAdBtn() { setCloseAdBtnShown(false); }
 
     Q_INVOKABLE void onSwitchTopBtn(int index) { switchTopBar(Tab(index)); }
     Q_INVOKABLE void onSwitchMenu(const QString &viewName);
     /// A finger comes down on the active screen, or is lifted, while the menu is open.
-    Q_INVOKABLE void onTouchViewNav(bool down);
+    Q_INVOKABLE void onClickViewNav(bool down);
 
 signals:
     void topTitleChanged();
+    void closeAdBtnShownChanged();
 
 private:
     bool isActive(const QString &viewName) const;
     void showTab(Tab tab);
+    void setCloseAdBtnShown(bool shown);
 
     TopBar m_topBar{this};
     SideMenu m_slideMenu{this};
     ViewStack m_viewNav{this};
+    bool m_closeAdBtnShown = false;
 };
 
 } // namespace brellix

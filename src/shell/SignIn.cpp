@@ -14,6 +14,10 @@ using namespace std::chrono_literals;
 
 namespace brellix {
 
+SignIn::SignIn(Navigator &navigator, QObject *parent)
+    : QObject(parent), m_navigator(navigator), m_langCookie(LocalDataManager::getLocale())
+{}
+
 bool SignIn::loginSuccess(const QJsonObject &data, bool reloadPorts)
 {
     if (!GClient::getInstance().initOperLoginData(data))
@@ -40,9 +44,14 @@ void SignIn::defaultSignIn(std::function<void()> afterCallback)
     const auto keptAlive = m_navigator.viewNav()->viewsAboveFirst();
     const auto onResult = [this, afterCallback, keptAlive](const QVariant &text) {
         const LoginReply reply = LoginReply::parse(amf::text(text));
-        if (!reply.success || !loginSuccess(reply.data, bool(afterCallback)))
+        if (!reply.success || !loginSuccess(reply.data, bool(afterCallback))) {
             m_navigator.openLoginWin();
-        else if (afterCallback)
+            return;
+        }
+        // Where no language is stored, the session has just taken that of the account.
+        if (m_langCookie.isEmpty())
+            AppHost::current().initLocale(GClient::getInstance().locale());
+        if (afterCallback)
             afterCallback();
     };
     const auto onFault = [this](const Fault &) { m_navigator.openLoginWin(); };

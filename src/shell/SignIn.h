@@ -18,7 +18,8 @@ class SignIn : public QObject
     QML_UNCREATABLE("The sign-in belongs to the application object.")
 
 public:
-    SignIn(Navigator &navigator, QObject *parent) : QObject(parent), m_navigator(navigator) {}
+    /// To be made before the start-up stores a language.
+    SignIn(Navigator &navigator, QObject *parent);
 
     bool loginSuccess(const QJsonObject &data, bool reloadPorts);
     void defaultSignIn(std::function<void()> afterCallback);
@@ -31,6 +32,8 @@ private:
     void returnToDistanceScreen();
 
     Navigator &m_navigator;
+    /// The language that was stored when the run began; "" for none.
+    const QString m_langCookie;
 };
 
 } // namespace brellix

@@ -1,5 +1,8 @@
 #include "data/LocalDataManager.h"
 #include "support/Journey.h"
+#include "support/LoginReplies.h"
+
+#include <QDir>
 
 using testing::SizeIs;
 
@@ -43,8 +46,12 @@ TEST(Navigation, TheTitleFollowsTheScreenAndTheLanguage)
 {
     Journey user;
     user.startSignedIn();
+    user.openMenuItem("menuSponsor");
+    user.app().navigator()->showCloseAdBtn();
+    EXPECT_TRUE(user.shows("closeAdBtn"));
     user.openMenuItem("menuHistory");
     EXPECT_EQ(user.text("topTitle"), "Saved estimates");
+    EXPECT_FALSE(user.shows("closeAdBtn"));
     user.openMenuItem("menuSetting");
     EXPECT_THAT(user.app().navigator()->viewNav()->viewsAboveFirst(), SizeIs(1));
 
@@ -115,6 +122,18 @@ TEST(Startup, FallsBackToEnglishAndAsksForAMissingPassword)
     EXPECT_EQ(user.text("btnSign"), "Sign in");
     EXPECT_EQ(LocalDataManager::getLocale(), Texts::ENGLISH);
     EXPECT_THAT(service.calls("mobileLogin"), SizeIs(0));
+}
+
+TEST(Startup, TakesTheAccountsLanguageWhenNoneCanBeStored)
+{
+    ScriptedService service;
+    Journey user(service);
+    const QString store = Platform::storagePath("global.json");
+    ASSERT_TRUE(QFile::remove(store) && QDir().mkdir(store));
+    service.on("mobileLogin", loginReply("ann", {{"locale", Texts::CHINESE}}));
+    LocalDataManager::saveUserAndPwd("ann", "secret");
+    user.start();
+    EXPECT_EQ(Texts::get("settingTitle"), "设置");
 }
 
 } // namespace
