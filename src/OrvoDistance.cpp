@@ -11,6 +11,7 @@ namespace brellix {
 
 OrvoDistance::OrvoDistance()
 {
+    m_startup.preinit();
     m_startup.init();
     m_navigator.viewNav()->start();
     m_window.emplace(QUrl("qrc:/qml/Orvo/Application/Main.qml"),

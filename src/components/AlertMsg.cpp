@@ -1,13 +1,14 @@
 #include "components/AlertMsg.h"
 
 #include "components/AlertStack.h"
+#include "dto/business/FaultTexts.h"
 
 using namespace std::chrono_literals;
 
 namespace brellix {
 namespace {
 
-constexpr QLatin1StringView FAULT_PREFIX("com.brellix.QuarnException :");
+constexpr QLatin1StringView FAULT_PREFIX(FaultTexts::EXCEPTION_PREFIX);
 /// Longer than a pop-up takes to fade out.
 constexpr auto DISPOSAL_DELAY = 1s;
 

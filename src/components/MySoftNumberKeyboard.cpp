@@ -22,12 +22,6 @@ void MySoftNumberKeyboard::close()
         emit isOpenChanged();
 }
 
-void MySoftNumberKeyboard::setCurrTarget(NumberInput *input)
-{
-    if (std::exchange(m_currTarget, input) != input)
-        emit currTargetChanged();
-}
-
 void MySoftNumberKeyboard::setTargetProperty()
 {
     if (m_currTarget)

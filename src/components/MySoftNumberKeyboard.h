@@ -24,7 +24,7 @@ public:
 
     /// Stays when the keypad closes; none once the field is gone.
     NumberInput *currTarget() const { return m_currTarget; }
-    void setCurrTarget(NumberInput *input);
+    void setCurrTarget(NumberInput *input) { m_currTarget = input; }
 
     /// Highlights the target. Doing so twice changes nothing, nor does undoing it twice.
     void setTargetProperty();
@@ -38,7 +38,6 @@ public:
 
 signals:
     void isOpenChanged();
-    void currTargetChanged();
 
 private:
     bool m_isOpen = false;

@@ -126,6 +126,11 @@ void reloadPortRotationData(const QJsonValue &portData, OpenedEstimate &opened)
         opened.excRouteStr = exclusions;
 }
 
+void reloadHireData(const QJsonValue &hireData, EstiInputData &input)
+{
+    input.hireComm = numberOf(hireData["hireCommPercent"]);
+}
+
 void reloadCosts(const QJsonObject &record, EstiInputData &input)
 {
     EstimateCostGrid &tree = input.estimateCostGrid;
@@ -137,10 +142,9 @@ void reloadCosts(const QJsonObject &record, EstiInputData &input)
     input.cev = strToNum(tree.getCEVCost());
     input.ilohc = strToNum(tree.getILOHCCost());
     input.ballastBonus = strToNum(tree.getBallastBonusCost());
-    input.hireComm = numberOf(record["hireData"]["hireCommPercent"]);
 }
 
-void reloadResult(const QJsonValue &resultData, OpenedEstimate &opened)
+void resetCalcResult(const QJsonValue &resultData, OpenedEstimate &opened)
 {
     if (!resultData.isObject())
         return;
@@ -205,8 +209,9 @@ OpenedEstimate readEstimateRecord(const QJsonObject &record)
     reloadVesselData(record["vesselData"], opened.input);
     reloadCargoData(record["cargoData"], opened.input);
     reloadPortRotationData(record["portData"], opened);
+    reloadHireData(record["hireData"], opened.input);
     reloadCosts(record, opened.input);
-    reloadResult(record["resultData"], opened);
+    resetCalcResult(record["resultData"], opened);
     opened.routePoints = legsFromJson(record["routePoints"]);
     return opened;
 }

@@ -17,10 +17,11 @@ QList<AdEntry> &rotation()
     return DataUtils::getInstance().adArr;
 }
 
-AdEntry *findEntry(const QString &url)
+/// -1 when no advert of the rotation has that picture.
+qsizetype getAdIdxByUrl(const QString &url)
 {
     const auto entry = std::ranges::find(rotation(), url, &AdEntry::url);
-    return entry == rotation().end() ? nullptr : &*entry;
+    return entry == rotation().end() ? -1 : entry - rotation().begin();
 }
 
 double now()
@@ -81,7 +82,7 @@ void Adverts::takeAd(const QVariant &reply)
     }
     const AdInfo ad = AdInfo::read(reply);
     m_splashAdBox.load(ad.picUrl);
-    if (!findEntry(ad.picUrl))
+    if (getAdIdxByUrl(ad.picUrl) < 0)
         rotation().append({.url = ad.picUrl, .link = ad.link, .id = ad.id});
     if (rotation().size() > MAX_ADVERTS)
         rotation().removeFirst();
@@ -89,8 +90,8 @@ void Adverts::takeAd(const QVariant &reply)
 
 void Adverts::onLoadPicComplete(const QString &url)
 {
-    if (AdEntry *entry = findEntry(url); entry && entry->bitmap.isNull())
-        entry->bitmap = m_splashAdBox.picture();
+    if (const qsizetype index = getAdIdxByUrl(url); index >= 0 && rotation()[index].bitmap.isNull())
+        rotation()[index].bitmap = m_splashAdBox.picture();
 }
 
 void Adverts::showNextPicture()

@@ -12,12 +12,15 @@ using namespace std::chrono_literals;
 
 namespace brellix {
 
+void Startup::preinit()
+{
+    const QString adSwitch = LocalDataManager::getGlobalData(Constant::AD_SWITCH).toString();
+    AppHost::current().setAllowShowAd(adSwitch.isEmpty() || adSwitch == "show");
+}
+
 void Startup::init()
 {
     AppHost &app = AppHost::current();
-    const QString adSwitch = LocalDataManager::getGlobalData(Constant::AD_SWITCH).toString();
-    app.setAllowShowAd(adSwitch.isEmpty() || adSwitch == "show");
-
     GClient::getInstance().setDpiRate(MyDPIClass::runtimeDPI(Platform::device().screen) / 240.0);
     app.initLocale(LocalDataManager::getLocale());
     PortDbService::getInstance().loadPort();

@@ -21,7 +21,9 @@ public:
     PictureBox *screenImg() { return &m_screenImg; }
     Introduction *introduction() { return &m_introduction; }
 
-    /// Applies what is stored and starts the first requests. It runs before any screen exists.
+    /// Reads the advert switch.
+    void preinit();
+    /// Applies the rest of what is stored and starts the first requests, before any screen exists.
     void init();
     /// Starts the splash's time and signs in or asks the user to. It runs once the window is shown.
     void onApplicationComplete();

@@ -75,7 +75,7 @@ Rectangle {
                     checked: root.view.isChinese
                     indicator: LanguageToggleSwitchSkin { control: langSwitch }
                     Accessible.name: language.name
-                    onToggled: root.view.onChangeLanguage(checked)
+                    onToggled: root.view.lang_changeHandler(checked)
                 }
             }
             Divider {}
@@ -92,7 +92,7 @@ Rectangle {
                     checked: root.view.showsAds
                     indicator: AdToggleSwitchSkin { control: adSwitch }
                     Accessible.name: adverts.name
-                    onToggled: root.view.onChangeAds(checked)
+                    onToggled: root.view.ad_changeHandler(checked)
                 }
             }
         }

@@ -66,7 +66,7 @@ QString SettingView::update() const
     return canUpdate() ? Texts::get("updateNewVersion") : Texts::get("noNewVersion");
 }
 
-void SettingView::onChangeLanguage(bool chinese)
+void SettingView::lang_changeHandler(bool chinese)
 {
     const QString locale = chinese ? Texts::CHINESE : Texts::ENGLISH;
     AppHost::current().initLocale(locale);
@@ -75,7 +75,7 @@ void SettingView::onChangeLanguage(bool chinese)
     doChangeLocale(locale);
 }
 
-void SettingView::onChangeAds(bool show)
+void SettingView::ad_changeHandler(bool show)
 {
     LocalDataManager::saveGlobalData(Constant::AD_SWITCH, show ? "show" : "hide");
     AppHost::current().setAllowShowAd(show);

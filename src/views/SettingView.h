@@ -44,8 +44,8 @@ public:
     QString update() const;
 
     /// Applies the language at once, whatever the service then makes of it.
-    Q_INVOKABLE void onChangeLanguage(bool chinese);
-    Q_INVOKABLE void onChangeAds(bool show);
+    Q_INVOKABLE void lang_changeHandler(bool chinese);
+    Q_INVOKABLE void ad_changeHandler(bool show);
     Q_INVOKABLE void onOpenUpdatePage();
 
 signals:

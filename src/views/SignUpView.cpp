@@ -130,8 +130,7 @@ void SignUpView::onRegistered(const QVariant &reply)
     if (amf::text(amf::member(reply, "operID")).isEmpty())
         return;
     AppHost::current().showAlertMsg(Texts::get("signupSuccess"), 1);
-    Platform::clock().after(1s, this,
-                            [this] { Login(m_email.value(), m_password.value()).signIn(this); });
+    Platform::clock().after(1s, this, [this] { onSign(); });
 }
 
 void SignUpView::onRegistrationFault(const Fault &fault)
@@ -139,6 +138,11 @@ void SignUpView::onRegistrationFault(const Fault &fault)
     setStage(Stage::Editing);
     const bool mailFailed = fault.text.contains(FaultTexts::CONFIRM_MAIL_FAILED);
     AppHost::current().showAlertMsg(mailFailed ? Texts::get("emailErrAlert") : fault.text);
+}
+
+void SignUpView::onSign()
+{
+    Login(m_email.value(), m_password.value()).signIn(this);
 }
 
 void SignUpView::setStage(Stage stage)

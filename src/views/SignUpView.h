@@ -46,6 +46,7 @@ private:
     void sendRegistration();
     void onRegistered(const QVariant &reply);
     void onRegistrationFault(const Fault &fault);
+    void onSign();
     void setStage(Stage stage);
 
     UniqueField m_email;
