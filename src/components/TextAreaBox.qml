@@ -8,7 +8,12 @@ Rectangle {
 
     property alias text: area.text
     property alias placeholderText: area.placeholderText
-    readonly property alias input: area
+
+    /// Takes the focus, with the caret behind the text.
+    function edit() {
+        area.forceActiveFocus()
+        area.cursorPosition = area.length
+    }
 
     implicitWidth: Theme.dp(300)
     implicitHeight: 3 * Theme.rowHeight

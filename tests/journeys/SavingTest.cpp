@@ -44,8 +44,8 @@ TEST_P(EveryPhone, SaveOverwritesAndSaveAsBeginsAnotherRecord)
 
     for (const char *away : {"reportSection/saveBtn", "sectionTitle"}) {
         user.tap("reportSection/saveBtn");
-        EXPECT_EQ(user.text("txtDesc"), "Soya, March");
-        user.fill("txtDesc", "Never saved");
+        user.type(", never saved");
+        EXPECT_EQ(user.text("txtDesc"), "Soya, March, never saved");
         user.tap(away);
         EXPECT_FALSE(user.shows("savePanel"));
     }

@@ -12,6 +12,7 @@ CalloutPopup {
 
     callout: panel
     padding: Theme.callout.frameThickness + Theme.margin
+    onOpened: txtDesc.edit()
 
     ColumnLayout {
         objectName: "savePanel"
@@ -21,7 +22,7 @@ CalloutPopup {
         Connections {
             target: root.panel
 
-            function onTextMissing() { txtDesc.input.forceActiveFocus() }
+            function onTextMissing() { txtDesc.edit() }
         }
         TextAreaBox {
             id: txtDesc
