@@ -17,7 +17,7 @@ public:
     {
         const bool met = value <= limit;
         m_hasMissed |= !met;
-        std::printf("%-4s %-62s %9.3f %-3s (limit %g)\n", met ? "ok" : "MISS", name.c_str(), value,
+        std::printf("%-4s %-68s %9.3f %-3s (limit %g)\n", met ? "ok" : "MISS", name.c_str(), value,
                     unit.c_str(), limit);
         std::fflush(stdout);
     }

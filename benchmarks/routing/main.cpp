@@ -1,25 +1,15 @@
-#include "Figures.h"
+#include "Programs.h"
 #include "routing/SeaRouter.h"
 #include "tables/PortTable.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-
-#include <cmath>
 
 namespace brellix::bench {
 namespace {
 
 constexpr int ROUTE_COUNT = 2000;
 constexpr std::string_view USUAL_EXCLUSIONS = "-2,19665,53829,13567,25091,22445,61705";
-
-QString besideProgram(const QString &name)
-{
-    return QDir(QCoreApplication::applicationDirPath()).filePath(name);
-}
 
 void measureRoutes(const routing::SeaRouter &router, const QList<server::Port> &ports,
                    Figures &figures)
@@ -40,19 +30,6 @@ void measureRoutes(const routing::SeaRouter &router, const QList<server::Port> &
     figures.atMost("Routing: pairs of ports without a route", failures, 0, "");
 }
 
-double secondsToMakeGraph()
-{
-    QFile sources(besideProgram("sea-graph-sources.txt"));
-    sources.open(QFile::ReadOnly);
-    const QTemporaryDir folder;
-    const QStringList arguments = QString(sources.readAll()).split('\n')
-                                  << folder.filePath("graph");
-    int status = 0;
-    const double time = millisecondsOf(
-        [&] { status = QProcess::execute(besideProgram("make-sea-graph"), arguments); });
-    return status == 0 ? time / 1000 : NAN;
-}
-
 int run()
 {
     std::string error;
@@ -66,7 +43,9 @@ int run()
 
     Figures figures;
     measureRoutes(*router, ports.rows, figures);
-    figures.atMost("Routing: making the sea graph", secondsToMakeGraph(), 120, "s");
+    const QTemporaryDir folder;
+    figures.atMost("Routing: making the sea graph",
+                   secondsToMake("sea-graph", folder.filePath("graph")), 120, "s");
     return figures.exitCode();
 }
 

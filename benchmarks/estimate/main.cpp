@@ -37,7 +37,7 @@ int main()
         time = bench::millisecondsOf([&] { calculateResult(input); });
 
     bench::Figures figures;
-    figures.atMost("Estimate of 50 ports and 20 cargoes, 95th percentile",
+    figures.atMost("Estimate: calculation of 50 ports and 20 cargoes, 95th percentile",
                    bench::percentile(times, 95), 0.2, "ms");
     return figures.exitCode();
 }
