@@ -11,17 +11,13 @@ QString nextResponseId()
     return '/' + QString::number(++count);
 }
 
-Reply toReply(const HttpPost::Outcome &outcome)
-{
-    if (const auto *fault = std::get_if<Fault>(&outcome))
-        return {.faultText = fault->text};
-    Reply reply = readReply(std::get<QByteArray>(outcome)).value_or(Reply{.faultText = ""});
-    if (reply.faultText && reply.faultText->isEmpty())
-        reply.faultText = Texts::get("errServiceReply");
-    return reply;
-}
-
 } // namespace
+
+RemotingSession::RemotingSession(singletonEnforcer)
+{
+    // With one thread, replies are handed over in the order in which they came.
+    m_reader.setMaxThreadCount(1);
+}
 
 void RemotingSession::send(const QUrl &endpoint, Request request,
                            std::optional<std::chrono::milliseconds> timeout,
@@ -30,7 +26,7 @@ void RemotingSession::send(const QUrl &endpoint, Request request,
     request.responseId = nextResponseId();
     request.messageId = newId();
     request.sessionId = m_sessionIds.value(endpoint);
-    const auto done = std::bind_front(&RemotingSession::finish, this, request.responseId);
+    const auto done = std::bind_front(&RemotingSession::receive, this, request.responseId);
 
     PendingCall &call = m_pending[request.responseId];
     call.endpoint = endpoint;
@@ -51,9 +47,23 @@ QStringList RemotingSession::pendingCalls() const
     return responseIds;
 }
 
-void RemotingSession::finish(const QString &responseId, const HttpPost::Outcome &outcome)
+void RemotingSession::receive(const QString &responseId, const HttpPost::Outcome &outcome)
 {
-    const Reply reply = toReply(outcome);
+    if (const auto *fault = std::get_if<Fault>(&outcome))
+        return finish(responseId, {.faultText = fault->text});
+
+    m_reader.start([this, responseId, body = std::get<QByteArray>(outcome)] {
+        const Reply reply = readReply(body).value_or(Reply{.faultText = ""});
+        QMetaObject::invokeMethod(this, [=, this] { finish(responseId, reply); });
+    });
+    // The time-out ends with the post.
+    m_pending.at(responseId).post.reset();
+}
+
+void RemotingSession::finish(const QString &responseId, Reply reply)
+{
+    if (reply.faultText && reply.faultText->isEmpty())
+        reply.faultText = Texts::get("errServiceReply");
     PendingCall call = std::move(m_pending.extract(responseId).mapped());
     // The callback may run an event loop, or end the run: nothing of the call must be left by then.
     call.post.reset();

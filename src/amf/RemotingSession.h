@@ -6,6 +6,7 @@
 
 #include <QNetworkCookieJar>
 #include <QPointer>
+#include <QThreadPool>
 
 #include <map>
 
@@ -13,10 +14,10 @@ namespace brellix::amf {
 
 /// What the remoting clients of a run share: the cookies, the id that each gateway has given this
 /// client, and the calls under way. Those end unanswered when the run does.
-class RemotingSession final : public Singleton<RemotingSession>
+class RemotingSession final : public QObject, public Singleton<RemotingSession>
 {
 public:
-    explicit RemotingSession(singletonEnforcer) {}
+    explicit RemotingSession(singletonEnforcer);
 
     /// Gives the request its ids and sends it.
     void send(const QUrl &endpoint, Request request,
@@ -34,11 +35,14 @@ private:
         std::unique_ptr<HttpPost> post;
     };
 
-    void finish(const QString &responseId, const HttpPost::Outcome &outcome);
+    void receive(const QString &responseId, const HttpPost::Outcome &outcome);
+    void finish(const QString &responseId, Reply reply);
 
     QNetworkCookieJar m_cookies;
     QHash<QUrl, QString> m_sessionIds;
     std::map<QString, PendingCall> m_pending;
+    /// Decodes the replies, since a long one would hold up the UI thread.
+    QThreadPool m_reader;
 };
 
 } // namespace brellix::amf

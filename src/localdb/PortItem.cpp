@@ -8,7 +8,7 @@ QList<PortItem> PortItem::fromRows(const SQLRows &rows)
 {
     QList<PortItem> ports;
     ports.reserve(rows.size());
-    for (const QVariantHash &row : rows) {
+    for (const QVariantMap &row : rows) {
         ports.append({
             .label = row[u"PortName"_s].toString() + ',' + row[u"CountryCode"_s].toString(),
             .data = row[u"PortID"_s].toString(),

@@ -20,7 +20,7 @@ SQLRows readRows(QSqlQuery &query)
     const QSqlRecord columns = query.record();
     SQLRows rows;
     while (query.next()) {
-        QVariantHash &row = rows.emplace_back();
+        QVariantMap &row = rows.emplace_back();
         for (int i = 0; i < columns.count(); ++i)
             row.insert(columns.fieldName(i), query.isNull(i) ? QVariant() : query.value(i));
     }

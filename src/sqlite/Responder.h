@@ -9,7 +9,8 @@
 namespace brellix {
 
 /// The rows of a statement, each keyed by the names under which the table declares its columns.
-using SQLRows = QList<QVariantHash>;
+/// A hash would take five times the memory for so few keys.
+using SQLRows = QList<QVariantMap>;
 
 /// The callbacks of one SQL statement. One of them runs, on the UI thread and after the submitting
 /// call has returned; neither runs once the owner is gone. Either may be left out.
