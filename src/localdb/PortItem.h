@@ -14,6 +14,8 @@ struct PortItem
     double lon = 0;
     double lat = 0;
 
+    bool operator==(const PortItem &) const = default;
+
     /// From rows of the table `portinfo`.
     static QList<PortItem> fromRows(const SQLRows &rows);
 };

@@ -18,6 +18,14 @@ const PortItem *getPortInfoByID(const QString &portID)
     return port == ports.end() ? nullptr : &*port;
 }
 
+PortRotationEntry entryOf(const PortItem &port, qsizetype row)
+{
+    return {.port = port,
+            .point = MapPoint::fromDegrees(port.lon, port.lat),
+            .row = row,
+            .isVia = DataUtils::getInstance().estiInputData.pData[row].isViaPoint()};
+}
+
 } // namespace
 
 PortMarkers::PortMarkers(MapModel &map)
@@ -26,30 +34,41 @@ PortMarkers::PortMarkers(MapModel &map)
 
 void PortMarkers::addPortMark(const PortItem &port, qsizetype row)
 {
-    const MapPoint point = MapPoint::fromDegrees(port.lon, port.lat);
-    m_portRotationArr.append({.port = port, .point = point, .row = row});
-
-    const bool isVia = DataUtils::getInstance().estiInputData.pData[row].isViaPoint();
-    m_portsLayer.addMarker(point, isVia ? MapSymbols::via() : MapSymbols::port(), port.label);
-    const QString number = QString("(%1) ").arg(m_portRotationArr.size());
-    m_portsLayer.addLabel(point, MapSymbols::portName(number + shortPortName(port.label)));
+    draw(entryOf(port, row));
 }
 
 void PortMarkers::redraw()
 {
-    m_portsLayer.clear();
-    m_portRotationArr.clear();
+    QList<PortRotationEntry> entries;
     const QList<PortObject> &rows = DataUtils::getInstance().estiInputData.pData;
     for (qsizetype row = 0; row < rows.size(); ++row) {
         if (const PortItem *port = getPortInfoByID(rows[row].PortID))
-            addPortMark(*port, row);
+            entries.append(entryOf(*port, row));
     }
+    // Rendering the names again would take several frames.
+    if (entries == m_portRotationArr)
+        return;
+
+    m_portsLayer.clear();
+    m_portRotationArr.clear();
+    for (const PortRotationEntry &entry : entries)
+        draw(entry);
 }
 
 void PortMarkers::zoomToGraphics()
 {
     if (const auto extent = m_portsLayer.extent())
         m_map.camera().zoomTo(extent->expanded(ZOOM_MARGIN));
+}
+
+void PortMarkers::draw(const PortRotationEntry &entry)
+{
+    m_portRotationArr.append(entry);
+    const QString &label = entry.port.label;
+    m_portsLayer.addMarker(entry.point, entry.isVia ? MapSymbols::via() : MapSymbols::port(),
+                           label);
+    const QString number = QString("(%1) ").arg(m_portRotationArr.size());
+    m_portsLayer.addLabel(entry.point, MapSymbols::portName(number + shortPortName(label)));
 }
 
 QString shortPortName(const QString &label)

@@ -13,6 +13,9 @@ struct PortRotationEntry
     MapPoint point;
     /// The port row that the marker stands for.
     qsizetype row = 0;
+    bool isVia = false;
+
+    bool operator==(const PortRotationEntry &) const = default;
 };
 
 /// The markers and numbered names of the rotation's ports. A row without a port, or with one that
@@ -25,11 +28,13 @@ public:
     const QList<PortRotationEntry> &portRotationArr() const { return m_portRotationArr; }
 
     void addPortMark(const PortItem &port, qsizetype row);
-    /// Draws all markers anew from the rows.
+    /// Makes the markers match the rows.
     void redraw();
     void zoomToGraphics();
 
 private:
+    void draw(const PortRotationEntry &entry);
+
     MapModel &m_map;
     GraphicsLayer &m_portsLayer;
     QList<PortRotationEntry> m_portRotationArr;
