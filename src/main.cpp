@@ -7,7 +7,6 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QGuiApplication>
-#include <QQuickStyle>
 #include <QStandardPaths>
 
 #include <iostream>
@@ -77,7 +76,6 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName("Orvo Distance");
-    QQuickStyle::setStyle("Basic");
     quitOnSignal();
 
     const Options options = readCommandLine();

@@ -9,6 +9,9 @@
 namespace brellix {
 namespace {
 
+/// The width of the screen for which the application's own pictures are made.
+constexpr double ASSET_SCREEN_WIDTH = 1080;
+
 QImage decode(QByteArray bytes)
 {
     static const QByteArrayList formats{"png", "jpeg", "gif"};
@@ -34,7 +37,11 @@ void PictureBox::show(const QImage &picture)
 
 void PictureBox::showAsset(const QString &path)
 {
-    show(QImage(Platform::applicationPath(path)));
+    QImageReader reader(Platform::applicationPath(path));
+    // Shrunk as it is read, the picture never takes the memory of its full size.
+    if (const double scale = Platform::device().screen.width / ASSET_SCREEN_WIDTH; scale < 1)
+        reader.setScaledSize(reader.size() * scale);
+    show(reader.read());
 }
 
 void PictureBox::load(const QString &address)

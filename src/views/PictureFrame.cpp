@@ -37,9 +37,9 @@ void PictureFrame::paint(QPainter *painter)
         target.setSize(part.size().scaled(frame.size(), Qt::KeepAspectRatio));
     target.moveCenter(frame.center());
 
+    const QImage shown = part == m_picture.rect() ? m_picture : m_picture.copy(part);
     painter->setPen(Qt::NoPen);
-    painter->setBrush(m_picture.copy(part).scaled(target.size(), Qt::IgnoreAspectRatio,
-                                                  Qt::SmoothTransformation));
+    painter->setBrush(shown.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     painter->setBrushOrigin(target.topLeft());
     painter->drawRoundedRect(target, m_radius, m_radius);
 }

@@ -19,6 +19,14 @@ QColor colourOf(Journey &user, const QString &box)
     return user.pictureIn(box).pixelColor(0, 0);
 }
 
+QImage asset(const QString &path)
+{
+    PictureBox box(nullptr);
+    box.showAsset(path);
+    EXPECT_FALSE(box.isEmpty());
+    return box.picture();
+}
+
 QVariant advert(int id, const QString &picUrl, const QString &link = "https://example.com/")
 {
     return QVariantMap{{"id", id}, {"picUrl", picUrl}, {"link", link}};
@@ -131,7 +139,7 @@ TEST(Adverts, AnAddressThatIsNotOnTheWebIsNeitherLoadedNorOpened)
     ScriptedService service;
     Journey user(service);
     const QString file = QUrl::fromLocalFile(Platform::applicationPath("assets/splash.png")).url();
-    const QImage standIn(Platform::applicationPath(AdInfo::DEFAULT_PICTURE));
+    const QImage standIn = asset(AdInfo::DEFAULT_PICTURE);
     service.on("getAd", advert(1, file, file));
     service.on("getAdShowedList", QVariant(QVariantList{advert(1, file, "tel:0900123456")}));
     user.startSignedIn();
@@ -181,8 +189,7 @@ TEST(SideMenu, ShowsThePhotoOfTheUserWhoIsSignedIn)
     service.on("mobileLogin", loginReply("bo"));
     user.signIn({});
     user.tap("tab0");
-    EXPECT_EQ(user.pictureIn("photoBox"),
-              QImage(Platform::applicationPath("assets/photo_default.gif")));
+    EXPECT_EQ(user.pictureIn("photoBox"), asset("assets/photo_default.gif"));
 }
 
 } // namespace

@@ -43,13 +43,20 @@ QImage paint(QSvgRenderer &drawing)
     return picture;
 }
 
+/// Without an alpha channel a picture is quicker to read, and is scaled without being converted.
+QImage withoutUnusedAlpha(const QImage &picture)
+{
+    const QImage opaque = picture.convertToFormat(QImage::Format_RGB32);
+    return opaque.convertToFormat(picture.format()) == picture ? opaque : picture;
+}
+
 bool save(const QImage &picture, const QString &path)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     const bool written = path.endsWith(".gif") ? file.write(brellix::toGif(picture)) > 0
-                                               : picture.save(&file, "png");
+                                               : withoutUnusedAlpha(picture).save(&file, "png");
     return written && file.commit();
 }
 
