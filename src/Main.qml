@@ -31,6 +31,7 @@ Window {
         width: window.width
         height: window.height - (window.app.keypadHost.docked ? Theme.keypadHeight : 0)
         navigator: window.app.navigator
+        loadsViews: window.app.startup.splashDrawn
     }
     NumberKeypad {
         y: mainGroup.height

@@ -17,6 +17,8 @@ OrvoDistance::OrvoDistance()
     m_window.emplace(QUrl("qrc:/qml/Orvo/Application/Main.qml"),
                      QVariantMap{{"app", QVariant::fromValue(this)}});
     connect(&*m_window, &MainWindow::reactivated, this, &OrvoDistance::onAppOpen);
+    connect(&window(), &QQuickWindow::frameSwapped, &m_startup, &Startup::onFirstFrame,
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     m_startup.onApplicationComplete();
     onAppOpen();
 }

@@ -9,6 +9,7 @@ Rectangle {
     id: root
 
     required property Navigator navigator
+    required property bool loadsViews
 
     color: Theme.card
 
@@ -71,6 +72,7 @@ Rectangle {
                 visible: !cover.view
                 // An invisible input would keep the focus, and with it the keys.
                 enabled: visible
+                active: root.loadsViews
                 view: root.navigator.viewNav.firstView
             }
             ViewLoader {
@@ -78,6 +80,7 @@ Rectangle {
 
                 objectName: view ? view.name : ""
                 anchors.fill: parent
+                active: root.loadsViews
                 view: root.navigator.viewNav.coveringView
             }
             Item {

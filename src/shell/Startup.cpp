@@ -39,6 +39,12 @@ void Startup::onApplicationComplete()
         Platform::clock().nextFrame(this, [] { AppHost::current().defaultSignIn(); });
 }
 
+void Startup::onFirstFrame()
+{
+    m_splashDrawn = true;
+    emit splashDrawnChanged();
+}
+
 void Startup::closeSplash()
 {
     m_introduction.showOnFirstRun();

@@ -11,6 +11,8 @@ class Startup : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("The start-up belongs to the application object.")
     Q_PROPERTY(bool splashShown READ isSplashShown NOTIFY splashClosed)
+    /// The screens under the splash are laid out only then, so that the window opens sooner.
+    Q_PROPERTY(bool splashDrawn MEMBER m_splashDrawn NOTIFY splashDrawnChanged)
     Q_PROPERTY(brellix::PictureBox *screenImg READ screenImg CONSTANT)
     Q_PROPERTY(brellix::Introduction *introduction READ introduction CONSTANT)
 
@@ -27,8 +29,10 @@ public:
     void init();
     /// Starts the splash's time and signs in or asks the user to. It runs once the window is shown.
     void onApplicationComplete();
+    void onFirstFrame();
 
 signals:
+    void splashDrawnChanged();
     void splashClosed();
 
 private:
@@ -38,6 +42,7 @@ private:
     PictureBox m_screenImg{this};
     Introduction m_introduction{this};
     bool m_splashShown = true;
+    bool m_splashDrawn = false;
 };
 
 } // namespace brellix

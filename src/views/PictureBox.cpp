@@ -9,8 +9,8 @@
 namespace brellix {
 namespace {
 
-/// The width of the screen for which the application's own pictures are made.
-constexpr double ASSET_SCREEN_WIDTH = 1080;
+/// Up to this width of screen the small set of the application's own pictures serves.
+constexpr int SMALL_SCREEN_WIDTH = 480;
 
 QImage decode(QByteArray bytes)
 {
@@ -37,11 +37,8 @@ void PictureBox::show(const QImage &picture)
 
 void PictureBox::showAsset(const QString &path)
 {
-    QImageReader reader(Platform::applicationPath(path));
-    // Shrunk as it is read, the picture never takes the memory of its full size.
-    if (const double scale = Platform::device().screen.width / ASSET_SCREEN_WIDTH; scale < 1)
-        reader.setScaledSize(reader.size() * scale);
-    show(reader.read());
+    const bool isSmall = Platform::device().screen.width <= SMALL_SCREEN_WIDTH;
+    show(QImage(Platform::applicationPath(isSmall ? "small/" + path : path)));
 }
 
 void PictureBox::load(const QString &address)

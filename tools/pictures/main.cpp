@@ -1,4 +1,4 @@
-// make-picture <drawing.svg> <picture.png|picture.gif> [<language>]
+// make-picture <drawing.svg> <picture.png|picture.gif> <scale> [<language>]
 // Paints a drawing. Of its elements with a `systemLanguage`, only the given language's are painted.
 
 #include "Gif.h"
@@ -13,9 +13,6 @@
 #include <iostream>
 
 namespace {
-
-/// The drawings are sized for a screen 480 pixels wide, the pictures for one of 1080.
-constexpr double SCALE = 2.25;
 
 QByteArray inLanguage(QIODevice &drawing, const QString &language)
 {
@@ -34,9 +31,9 @@ QByteArray inLanguage(QIODevice &drawing, const QString &language)
     return chosen.replace(" systemLanguage=\"" + language.toUtf8() + '"', "");
 }
 
-QImage paint(QSvgRenderer &drawing)
+QImage paint(QSvgRenderer &drawing, double scale)
 {
-    QImage picture(drawing.defaultSize() * SCALE, QImage::Format_ARGB32_Premultiplied);
+    QImage picture(drawing.defaultSize() * scale, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     drawing.render(&painter);
@@ -73,17 +70,17 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QGuiApplication application(argc, argv);
     const QStringList arguments = QGuiApplication::arguments();
-    if (arguments.size() < 3)
-        return fail("give a drawing, a picture file and, optionally, a language");
+    if (arguments.size() < 4)
+        return fail("give a drawing, a picture file, a scale and, optionally, a language");
 
     // Inter has no Chinese characters.
     QFont::insertSubstitution("Inter", "WenQuanYi Micro Hei");
 
     QFile source(arguments[1]);
     QSvgRenderer drawing;
-    if (!source.open(QIODevice::ReadOnly) || !drawing.load(inLanguage(source, arguments.value(3))))
+    if (!source.open(QIODevice::ReadOnly) || !drawing.load(inLanguage(source, arguments.value(4))))
         return fail("cannot read " + arguments[1]);
-    if (!save(paint(drawing), arguments[2]))
+    if (!save(paint(drawing, arguments[3].toDouble()), arguments[2]))
         return fail("cannot write " + arguments[2]);
     return EXIT_SUCCESS;
 }
