@@ -13,6 +13,12 @@ Window {
     title: qsTrId("appName")
     color: Theme.card
 
+    // Qt lets a hidden control keep the focus, and with it the keys.
+    Connections {
+        target: window.activeFocusItem
+
+        function onVisibleChanged() { window.activeFocusItem.focus = window.activeFocusItem.visible }
+    }
     SideMenuPanel {
         id: slideMenu
 

@@ -21,6 +21,8 @@ MyNumberSkin {
     Accessible.onPressAction: input.tap()
     onEditingChanged: focus = editing
     onActiveFocusChanged: input.setFocused(activeFocus)
+    onVisibleChanged: if (editing && !visible) input.leaveSight()
+    Component.onDestruction: if (editing) input.leaveSight()
     Keys.onPressed: event => event.accepted = input.typeKey(event.key, event.text)
 
     Connections {

@@ -2,6 +2,7 @@
 
 #include "components/MySoftNumberKeyboard.h"
 #include "components/NumberKeyboardHost.h"
+#include "platform/Platform.h"
 #include "utils/NumberUtils.h"
 #include "utils/StringUtils.h"
 
@@ -105,6 +106,15 @@ void NumberInput::setFocused(bool focused)
         emit focusRequested();
     else if (m_formattedOutput)
         setText(text());
+}
+
+void NumberInput::leaveSight()
+{
+    // Closing the keypad resizes the list, which is in the middle of laying itself out.
+    Platform::clock().nextFrame(this, [this] {
+        if (m_isEditing)
+            NumberKeyboardHost::current().hideNumberKeyboard();
+    });
 }
 
 void NumberInput::beginEditing()

@@ -72,6 +72,8 @@ public:
     /// A key of a hardware keyboard. False when it means nothing to a number field.
     Q_INVOKABLE bool typeKey(int key, const QString &character);
     Q_INVOKABLE void setFocused(bool focused);
+    /// The field is hidden, or its list has dropped it: the keypad must not edit it unseen.
+    Q_INVOKABLE void leaveSight();
 
 signals:
     /// After each key, never for a text set from code.

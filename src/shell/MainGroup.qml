@@ -70,8 +70,6 @@ Rectangle {
                 objectName: "DistanceEstView"
                 anchors.fill: parent
                 visible: !cover.view
-                // An invisible input would keep the focus, and with it the keys.
-                enabled: visible
                 active: root.loadsViews
                 view: root.navigator.viewNav.firstView
             }

@@ -78,8 +78,10 @@ void Navigator::pushView(const QString &viewName)
 
 void Navigator::openLoginWin()
 {
-    if (!isActive("LoginView"))
-        m_viewNav.push(new LoginView);
+    if (isActive("LoginView"))
+        return;
+    AppHost::current().hideNumberKeyboard();
+    m_viewNav.push(new LoginView);
 }
 
 void Navigator::switchTopBar(Tab tab)

@@ -113,12 +113,15 @@ public:
 
 signals:
     void needReDrawChanged();
+    /// A request has removed rows, so the others have new places however it ends.
+    void emptyRowsDropped();
     void shipListChanged();
     /// The particulars of the picked vessel have been taken, and with them its speed.
     void vesselArrived();
 
 private:
     QStringList portIDs() const;
+    void dropEmptyRows();
     void queryDictionary(int dictTypeID, QList<DictItem> &list);
     void takeDistanceReply(const QString &text);
     void takeDistanceFault(const Fault &fault);
@@ -126,6 +129,9 @@ private:
     void editRotation(const std::function<void(QList<PortObject> &)> &edit);
 
     int m_estimateSerial = 0;
+    // The distance requests are numbered from 1.
+    int m_lastRequest = 0;
+    int m_lastAnswered = 0;
     bool m_needReDraw = false;
     QList<ShipItem> m_shipList;
 

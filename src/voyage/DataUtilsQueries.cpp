@@ -9,12 +9,22 @@
 #include "session/AppHost.h"
 #include "session/GClient.h"
 
+#include <algorithm>
+
 namespace brellix {
+namespace {
+
+/// The rows take their ports from the legs, and would lose one that has no code.
+bool namesItsPorts(const RouteLeg &leg)
+{
+    return !leg.route.first().wc.isEmpty() && !leg.route.last().wc.isEmpty();
+}
+
+} // namespace
 
 void DataUtils::getDistance()
 {
-    for (qsizetype empty = getPortIdx(""); empty >= 0; empty = getPortIdx(""))
-        removePort(empty);
+    dropEmptyRows();
     isCalculating = estiInputData.pData.size() >= 2;
     if (!isCalculating)
         return;
@@ -24,10 +34,13 @@ void DataUtils::getDistance()
     request.PortStr = createPortStr();
     request.ExcRoutePoint = excRouteStr;
 
-    const auto result = [this, serial = m_estimateSerial,
-                         asked = portIDs()](const QVariant &reply) {
-        if (serial == m_estimateSerial && asked == portIDs())
+    const auto result = [this, serial = m_estimateSerial, asked = portIDs(),
+                         number = ++m_lastRequest](const QVariant &reply) {
+        // A reply that a later one has overtaken may lead through a passage closed since.
+        if (serial == m_estimateSerial && asked == portIDs() && number > m_lastAnswered) {
+            m_lastAnswered = number;
             takeDistanceReply(amf::text(reply));
+        }
         isCalculating = false;
     };
     const auto fault = [this](const Fault &fault) { takeDistanceFault(fault); };
@@ -40,7 +53,7 @@ void DataUtils::getDistance()
 void DataUtils::takeDistanceReply(const QString &text)
 {
     const auto legs = readDistanceReply(text);
-    if (!legs)
+    if (!legs || !std::ranges::all_of(*legs, namesItsPorts))
         return;
     buildDistanceResult(*legs);
     ttlTime = ttlSeaTime = 0;

@@ -85,6 +85,15 @@ void DataUtils::removePort(qsizetype index)
         ttlDistance = 0;
 }
 
+void DataUtils::dropEmptyRows()
+{
+    if (getPortIdx("") < 0)
+        return;
+    for (qsizetype empty = getPortIdx(""); empty >= 0; empty = getPortIdx(""))
+        removePort(empty);
+    emit emptyRowsDropped();
+}
+
 void DataUtils::insertPort(qsizetype index, PortObject row)
 {
     editRotation([&](auto &rows) { insertRow(rows, index, std::move(row)); });

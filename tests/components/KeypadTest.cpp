@@ -65,6 +65,17 @@ TEST_F(Keypad, FollowsTheTappedFieldAndComesBackOnOneTap)
     EXPECT_TRUE(speed.isEditing());
 }
 
+TEST_F(Keypad, ClosesWhenItsFieldIsHiddenOrDropped)
+{
+    window.tap("speed");
+    window.find("speed")->setVisible(false);
+    EXPECT_FALSE(window.shows("numberKeyboard"));
+
+    window.tap("days");
+    window.find("days")->deleteLater();
+    EXPECT_FALSE(window.shows("numberKeyboard"));
+}
+
 TEST_F(Keypad, TwoQuickTapsOnAKeyAreTwoDigits)
 {
     window.enterNumber("days", "1");

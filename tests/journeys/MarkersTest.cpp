@@ -71,7 +71,8 @@ TEST(MarkersJourney, ARowWithoutAMarkerMisleadsNeitherAPickNorAnAction)
 
     user.choosePortAction(2, "actDeletePort");
     EXPECT_THAT(rotation(), ElementsAre("Rotterdam", "", "Singapore"));
-    // The request drops the empty row from under the markers.
+    // The request drops the empty row from under the markers, even one that fails.
+    user.service().kill();
     calculate(user);
     user.choosePortAction(2, "actDeletePort");
     EXPECT_THAT(rotation(), ElementsAre("Rotterdam"));

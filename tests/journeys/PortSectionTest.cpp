@@ -188,6 +188,36 @@ TEST(PortSection, FollowsARotationThatWasChangedElsewhere)
     user.screenshot("rotation-via");
 }
 
+TEST(PortSection, LosesTheEmptyRowThatAFailingRequestFromTheMapDrops)
+{
+    ThreePorts user;
+    user.pickAction("portRow[1]", "insertRow");
+    user.service().kill();
+    user.tap("tab1");
+    user.tap("calcBtn");
+    user.tap("tab2");
+    user.advance(std::chrono::seconds(4));
+    EXPECT_THAT(user.texts("portBox"), ElementsAre("Rotterdam", "Santos", "Singapore"));
+}
+
+TEST(PortSection, TakesNoKeysOnceItIsHiddenOrCovered)
+{
+    ThreePorts user;
+    user.find("etdBtn")->forceActiveFocus();
+    user.tap("tab1");
+    user.press(Qt::Key_Space);
+    EXPECT_FALSE(user.shows("etdDate"));
+
+    user.tap("tab2");
+    user.tap("totals/speedBox");
+    user.service().kill();
+    user.app().defaultSignIn();
+    EXPECT_EQ(user.activeView(), "LoginView");
+    user.type("5");
+    EXPECT_FALSE(user.shows("numberKeyboard"));
+    EXPECT_EQ(voyage().speed, 12);
+}
+
 TEST(PortSection, ScrollsToTheTappedField)
 {
     ThreePorts user;

@@ -106,6 +106,17 @@ TEST_F(Voyage, AppliesAReplyOnlyToTheRotationThatAskedForIt)
     EXPECT_TRUE(data.legsFitRows());
 }
 
+TEST_F(Voyage, AnOvertakenReplyDoesNotBringBackTheRouteOfOtherExclusions)
+{
+    pick("A,B");
+    data.getDistance();
+    data.excRouteStr = "23048";
+    data.getDistance();
+    service.answer(service.lastCall(DISTANCE), route("A,B", {11'800}));
+    service.answer(DISTANCE, route("A,B", {8'300}));
+    EXPECT_EQ(data.ttlDistance, 11'800);
+}
+
 TEST_F(Voyage, ChangesNothingWithoutTwoPortsOrAUsableReply)
 {
     pick("A,");
@@ -117,7 +128,7 @@ TEST_F(Voyage, ChangesNothingWithoutTwoPortsOrAUsableReply)
     calculate({100});
     const EstiInputData before = data.estiInputData;
     for (const QVariant &reply :
-         QVariantList{{}, 7, R"({"success":false})", R"({"success":true})"}) {
+         QVariantList{{}, 7, R"({"success":false})", R"({"success":true})", route("A,", {50})}) {
         data.getDistance();
         service.answer(DISTANCE, reply);
         EXPECT_FALSE(data.isCalculating);

@@ -18,6 +18,7 @@ RouteMap::RouteMap() : m_myMap(GClient::getInstance().dpiRate())
     connect(&PortDbService::getInstance(), &PortDbService::portArrChanged, this,
             &RouteMap::takePortList);
     connect(&DataUtils::getInstance(), &DataUtils::needReDrawChanged, this, &RouteMap::updateDraw);
+    connect(&DataUtils::getInstance(), &DataUtils::emptyRowsDropped, this, &RouteMap::redrawPorts);
 }
 
 void RouteMap::addPort(const PortItem &port)
@@ -95,7 +96,7 @@ void RouteMap::updateDraw()
     DataUtils &data = DataUtils::getInstance();
     if (!data.needReDraw() || data.isCalculating)
         return;
-    // A request drops the empty rows, and another tab may have edited the others.
+    // Another tab may have edited the rows.
     redrawPorts();
     m_line.drawDistanceLine(data.routePoints);
     m_ports.zoomToGraphics();

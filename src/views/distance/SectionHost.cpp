@@ -32,6 +32,7 @@ SectionHost::SectionHost(QObject *parent) : QObject(parent)
         Platform::clock().nextFrame(this, [this] { updateShown(); });
     };
     connect(&DataUtils::getInstance(), &DataUtils::needReDrawChanged, this, updateSoon);
+    connect(&DataUtils::getInstance(), &DataUtils::emptyRowsDropped, this, updateSoon);
     connect(&GClient::getInstance(), &GClient::localeChanged, this, updateSoon);
 }
 
