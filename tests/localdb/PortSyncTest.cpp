@@ -1,3 +1,4 @@
+#include "data/LocalDataManager.h"
 #include "localdb/PortDbService.h"
 #include "localdb/PortSyncService.h"
 #include "localdb/SQLService.h"
@@ -5,8 +6,12 @@
 #include "support/ScriptedService.h"
 #include "support/TestPlatform.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QProcess>
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 namespace brellix::test {
 namespace {
@@ -63,6 +68,19 @@ protected:
         query == UPDATES ? syncs.syncUpdatePortInfo() : syncs.syncDelPortInfo();
         service.answer(query, answer);
         settle();
+    }
+
+    /// Another process uses the storage until it writes beyond this many bytes of a file.
+    void runUntilKilled(qint64 bytes, const QVariant &updates)
+    {
+        platform.restart();
+        service.on(UPDATES, updates);
+        QProcess run;
+        run.start(QCoreApplication::applicationDirPath() + "/doomed-run",
+                  {platform.storage.path(), service.endpoint(), QString::number(bytes)});
+        EXPECT_TRUE(waitUntil([&] { return run.state() == QProcess::NotRunning; }));
+        EXPECT_EQ(run.exitCode(), SIGKILL);
+        service.hold(UPDATES);
     }
 
     static const QList<PortItem> &portArr() { return PortDbService::getInstance().portArr(); }
@@ -151,6 +169,40 @@ TEST_F(PortDatabase, LetsNoSyncStoreTheTimeOfAnother)
     settle();
 
     EXPECT_EQ(client().portUpdateSyncTime, MARCH + 500);
+}
+
+TEST_F(PortDatabase, AndTheSettingsOutliveAKillInMidWrite)
+{
+    constexpr int SYNCED = 4000;
+    const qint64 shipped = QFileInfo(Platform::applicationPath("data/distancem.db")).size();
+    const struct
+    {
+        const char *during;
+        qint64 bytes;
+        double defaultSpeed;
+        bool leavesJournal;
+    } kills[] = {
+        {"the rewriting of a store", 20, 11, false},
+        {"the first copy", shipped / 2, 15, false},
+        {"a sync", shipped + 10'000, 15, true},
+    };
+    for (const auto &[during, bytes, defaultSpeed, leavesJournal] : kills) {
+        SCOPED_TRACE(during);
+        QDir(platform.storage.path()).removeRecursively();
+        LocalDataManager::setLocale("zh_CN");
+        LocalDataManager::setDefaultSpeed(11);
+        runUntilKilled(bytes, ports(SYNCED));
+        EXPECT_EQ(QFile::exists(Platform::storagePath("data/distancem.db-journal")), leavesJournal);
+
+        start();
+        EXPECT_EQ(LocalDataManager::getLocale(), "zh_CN");
+        EXPECT_EQ(LocalDataManager::getDefaultSpeed(), defaultSpeed);
+        EXPECT_GT(portArr().size(), 1000);
+        EXPECT_EQ(client().portUpdateSyncTime, 0);
+        sync(UPDATES, ports(SYNCED));
+        EXPECT_EQ(portArr().size(), SYNCED);
+        EXPECT_EQ(client().portUpdateSyncTime, MARCH + SYNCED);
+    }
 }
 
 TEST_F(PortDatabase, IsNotSyncedForTheGuest)
