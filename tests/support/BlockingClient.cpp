@@ -10,10 +10,15 @@ namespace brellix::test {
 amf::Reply BlockingClient::call(const QString &destination, const QString &operation,
                                 const QVariantList &arguments) const
 {
-    const QByteArray body = amf::writeRequest({.responseId = "/1",
-                                               .destination = destination,
-                                               .operation = operation,
-                                               .arguments = arguments});
+    return send({.responseId = "/1",
+                 .destination = destination,
+                 .operation = operation,
+                 .arguments = arguments});
+}
+
+amf::Reply BlockingClient::send(const amf::Request &request) const
+{
+    const QByteArray body = amf::writeRequest(request);
     httplib::Client http(m_baseUrl.toStdString());
     http.set_read_timeout(60s);
     http.set_tcp_nodelay(true);

@@ -16,6 +16,7 @@ public:
     /// A failure on the way comes back as a fault.
     amf::Reply call(const QString &destination, const QString &operation,
                     const QVariantList &arguments) const;
+    amf::Reply send(const amf::Request &request) const;
 
     /// The request's name tells which service it is for.
     template <Record Request>

@@ -4,6 +4,8 @@
 #include <QTranslator>
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 namespace brellix::test {
 
 /// Fails the test when a key is looked up that the bundle lacks. Qt asks the translators from the
@@ -15,8 +17,8 @@ public:
 
     QString translate(const char *context, const char *key, const char *, int) const override
     {
-        // Qt's own texts have a context.
-        if (!context)
+        // Qt's own texts have a context. A task is looked up by whatever the service calls it.
+        if (!context && std::isalpha(*key))
             ADD_FAILURE() << "There is no text for the key " << key;
         return {};
     }
