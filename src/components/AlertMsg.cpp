@@ -8,7 +8,7 @@ using namespace std::chrono_literals;
 namespace brellix {
 namespace {
 
-constexpr QLatin1StringView FAULT_PREFIX(FaultTexts::EXCEPTION_PREFIX);
+const QLatin1StringView FAULT_PREFIX(FaultTexts::EXCEPTION_PREFIX);
 /// Longer than a pop-up takes to fade out.
 constexpr auto DISPOSAL_DELAY = 1s;
 
