@@ -18,11 +18,13 @@ constexpr auto OVERLAY_TIME = 4s;
 /// How much likelier than others these are tapped: the way to an estimate is long, and one tap can
 /// undo it.
 const QHash<QString, int> appeal{
-    {"calcBtn", 30},    {"detailBtn", 30},  {"nextBtn", 25},     {"saveBtn", 40},
-    {"loadBtn", 60},    {"pickRow", 40},    {"tab5", 20},        {"menuHistory", 40},
-    {"tab2", 20},       {"historyRow", 40}, {"clearBtn", 3},     {"loginBtn", 5},
-    {"bugBtn", 4},      {"tab0", 7},        {"btnGuestSign", 5}, {"portsLayer", 20},
-    {"routeLayer", 40}, {"RouteBtn", 20},   {"tab1", 15},        {"actionCallout", 30}};
+    {"actionCallout", 30}, {"bugBtn", 4},      {"calcBtn", 30},     {"cancelBtn", 60},
+    {"clearBtn", 3},       {"detailBtn", 30},  {"etdBtn", 60},      {"historyRow", 80},
+    {"loadBtn", 80},       {"loginBtn", 8},    {"menuHistory", 40}, {"nextBtn", 25},
+    {"pickRow", 40},       {"portsLayer", 20}, {"RouteBtn", 20},    {"routeLayer", 40},
+    {"saveBtn", 40},       {"tab0", 10},       {"tab1", 15},        {"tab2", 20},
+    {"tab5", 20},
+};
 constexpr int USUAL_APPEAL = 10;
 
 QString describe(const QString &deed, const Scene::Target &target)
@@ -218,6 +220,10 @@ QString Monkey::typePortName()
 
 QString Monkey::enterLogin()
 {
+    if (m_dice.chance(25)) {
+        tap("btnGuestSign");
+        return "enter as the guest";
+    }
     signIn({});
     return "sign in";
 }

@@ -3,6 +3,12 @@
 
 #include <ctime>
 
+/// Read by the leak sanitizer. Qt 6.4's controls now and then lose their copy of a mouse event.
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:libQt6QuickTemplates2.so";
+}
+
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
