@@ -52,7 +52,7 @@ void Service::addBusinessOperations()
     forSignedIn<InParamSPMobilePortSyncQry>(sp, &PortChanges::changed, &m_portChanges);
     forSignedIn<InParamSPMobilePortDelQry>(sp, &PortChanges::deleted, &m_portChanges);
 
-    forSignedIn<InParamSMUserSuggestAdd>("pelux-smservice", &Accounts::storeFeedback, &m_accounts);
+    forSignedIn<InParamSMUserSuggestAdd>("pelux-smservice", &Feedback::store, &m_feedback);
     forAnyone<InParamPAAllDictQry>("pelux-paservice", &Dictionaries::list, &m_dictionaries);
     forSignedIn<InParamSIShipSimpleInfoQry>("pelux-siservice", &Fleet::list, &m_fleet);
 }

@@ -3,6 +3,7 @@
 #include "Options.h"
 #include "Tables.h"
 #include "accounts/Accounts.h"
+#include "accounts/Feedback.h"
 #include "accounts/Logins.h"
 #include "adverts/Adverts.h"
 #include "catalogue/PortChanges.h"
@@ -39,6 +40,7 @@ private:
     Sessions m_sessions;
     Accounts m_accounts{m_database};
     Logins m_logins{m_database, m_sessions};
+    Feedback m_feedback{m_database};
     const Fleet m_fleet{m_tables.fleet};
     const Dictionaries m_dictionaries{m_tables.dictionaries};
     const BunkerPrices m_bunkerPrices{m_tables.bunkerPrices};

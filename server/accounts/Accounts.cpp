@@ -99,18 +99,6 @@ Answer Accounts::changeLocale(const InParamOPChangeLocale &request, AccountId ca
     return true;
 }
 
-Answer Accounts::storeFeedback(const InParamSMUserSuggestAdd &request, AccountId caller)
-{
-    const QString content = request.SuggestContent.value_or("");
-    if (content.isEmpty())
-        return false;
-    // The application says nothing of a fault here, but does tell its user of a false result.
-    return m_database
-        .run("INSERT INTO feedback (sender, received, content) VALUES (?, ?, ?)",
-             {caller, QDateTime::currentMSecsSinceEpoch(), content})
-        .has_value();
-}
-
 Answer Accounts::count(const QString &sql, const QString &value)
 {
     const auto rows = m_database.run(sql, {value});

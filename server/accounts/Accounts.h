@@ -6,8 +6,8 @@
 
 namespace brellix::server {
 
-/// Registration, and what users tell the service afterwards. E-mail addresses and nicknames are
-/// unique whatever the case of their letters.
+/// Who is registered, and in which language. E-mail addresses and nicknames are unique
+/// whatever the case of their letters.
 class Accounts
 {
 public:
@@ -19,9 +19,7 @@ public:
     Answer countEmail(const InParamOPUserEmailCheck &request);
     Answer countNickname(const InParamOPUserOperNameCheck &request);
     Answer add(const InParamOPUserRegister &request);
-
     Answer changeLocale(const InParamOPChangeLocale &request, AccountId caller);
-    Answer storeFeedback(const InParamSMUserSuggestAdd &request, AccountId caller);
 
 private:
     Answer count(const QString &sql, const QString &value);

@@ -1,5 +1,7 @@
 #include "catalogue/PortChanges.h"
 
+#include "storage/StoredTime.h"
+
 namespace brellix::server {
 namespace {
 
@@ -15,9 +17,8 @@ Port toPort(const Row &row)
 QVariantMap toItem(const Row &row, bool isDeletion)
 {
     const Port port = toPort(row);
-    QVariantMap item{
-        {"portID", QString::number(port.id)},
-        {"lastModifyTime", QDateTime::fromMSecsSinceEpoch(row[Modified].toLongLong(), Qt::UTC)}};
+    QVariantMap item{{"portID", QString::number(port.id)},
+                     {"lastModifyTime", fromStoredTime(row[Modified])}};
     if (!isDeletion) {
         item.insert({{"portName", port.name},
                      {"countryCode", port.country},
@@ -72,7 +73,7 @@ Answer PortChanges::list(const QDateTime &since, bool deletions)
 {
     const auto rows = m_database.run(
         SELECT_PORTS + " WHERE is_deleted = ? AND modified > ? ORDER BY modified, id",
-        {deletions, since.isValid() ? since.toMSecsSinceEpoch() : 0});
+        {deletions, toStoredTime(since, 0)});
     if (!rows)
         return STORAGE_FAILED;
     amf::Collection changes;

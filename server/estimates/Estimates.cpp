@@ -1,5 +1,7 @@
 #include "estimates/Estimates.h"
 
+#include "storage/StoredTime.h"
+
 namespace brellix::server {
 namespace {
 
@@ -20,20 +22,14 @@ constexpr char SELECT[] = R"(
     ORDER BY modified DESC, id DESC)";
 enum Column { Id, Title, Description, Content, ShipName, Modified };
 
-qint64 millisecondsOr(const QDateTime &time, qint64 fallback)
-{
-    return time.isValid() ? time.toMSecsSinceEpoch() : fallback;
-}
-
 QVariantMap toItem(const Row &row)
 {
-    return {
-        {"estiID", row[Id].toDouble()},
-        {"estiTitle", row[Title].toString()},
-        {"estiDesc", row[Description].toString()},
-        {"estiContent", row[Content].toString()},
-        {"shipName", row[ShipName].toString()},
-        {"lastModifyTime", QDateTime::fromMSecsSinceEpoch(row[Modified].toLongLong(), Qt::UTC)}};
+    return {{"estiID", row[Id].toDouble()},
+            {"estiTitle", row[Title].toString()},
+            {"estiDesc", row[Description].toString()},
+            {"estiContent", row[Content].toString()},
+            {"shipName", row[ShipName].toString()},
+            {"lastModifyTime", fromStoredTime(row[Modified])}};
 }
 
 } // namespace
@@ -67,8 +63,8 @@ Answer Estimates::save(const InParamATEstiMod4Mobile &request, AccountId caller)
 Answer Estimates::list(const InParamATVoyageEstiQry &request, AccountId caller)
 {
     const auto rows =
-        m_database.run(SELECT, {caller, millisecondsOr(request.EstiBeginDate, 0),
-                                millisecondsOr(request.EstiEndDate, LLONG_MAX),
+        m_database.run(SELECT, {caller, toStoredTime(request.EstiBeginDate, 0),
+                                toStoredTime(request.EstiEndDate, LLONG_MAX),
                                 request.ShipID.value_or(""), request.EstiTitle.value_or("")});
     if (!rows)
         return STORAGE_FAILED;

@@ -6,7 +6,7 @@
 namespace brellix::server {
 namespace {
 
-constexpr std::pair<std::string_view, const char *> pages[] = {
+constexpr std::pair<std::string_view, const char *> PAGES[] = {
     {"/TermsOfServices.htm", "terms"},
     {"/pages/download_quobel_distance.html", "download"},
     {"/pages/forgot_passwd.jsp", "password"},
@@ -23,7 +23,7 @@ QString read(const QString &name)
 
 std::optional<QString> findPage(std::string_view path, std::string_view language)
 {
-    for (const auto &[pagePath, name] : pages) {
+    for (const auto &[pagePath, name] : PAGES) {
         if (pagePath != path)
             continue;
         return read("frame")

@@ -7,8 +7,9 @@ namespace {
 
 // Land is dear rather than barred, because many a quay lies inland of a coastline this coarse.
 constexpr double COST_OF_LAND = 60;
-constexpr double COST_OF_FOUL_GROUND = 4;
-constexpr double SURCHARGE_AT_SHORE = 1.2;
+// Dear enough for a ship to sail round a spit, which the chart shows as mere shoreline.
+constexpr double COST_OF_FOUL_GROUND = 8;
+constexpr double SURCHARGE_AT_SHORE = 0.8;
 
 /// The longest step that can neither pass over land nor miss a stretch close to it.
 double stride(double room)

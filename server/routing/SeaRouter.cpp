@@ -26,13 +26,19 @@ bool isOnEarth(const Position &position)
     return std::abs(position.lat) <= 90 && std::isfinite(position.lon);
 }
 
-GateSet closedGates(const SeaGraph &graph, std::string_view exclusions, const Vector &from,
-                    const Vector &to)
+/// A via point opens its passage but not the area round it, whose lanes lead there.
+bool opens(const Waypoint &end, const Gate &gate)
+{
+    return gate.holds(toVector(end.position)) && !(end.routePoint && gate.isArea());
+}
+
+GateSet closedGates(const SeaGraph &graph, std::string_view exclusions, const Waypoint &start,
+                    const Waypoint &end)
 {
     const std::string codes = ',' + std::string(exclusions) + ',';
     return gatesWhere(graph.gates, [&](const Gate &gate) {
-        return codes.find(',' + gate.code + ',') != codes.npos && !gate.holds(from)
-               && !gate.holds(to);
+        return codes.find(',' + gate.code + ',') != codes.npos && !opens(start, gate)
+               && !opens(end, gate);
     });
 }
 
@@ -121,7 +127,7 @@ std::optional<Leg> SeaRouter::route(const LegEnd &from, const LegEnd &to,
 
     const Vector a = toVector(start.position);
     const Vector b = toVector(end.position);
-    Waters waters{*m_graph, closedGates(*m_graph, exclusions, a, b)};
+    Waters waters{*m_graph, closedGates(*m_graph, exclusions, start, end)};
     auto track = findTrack(a, b, waters);
 
     // An area is kept out of where that can be done, but never makes a voyage impossible.

@@ -10,16 +10,21 @@ constexpr double COST_OF_TURN = 0.2;
 /// A short cut may skip this many points, or any number that lie within that many miles.
 constexpr std::size_t MOST_POINTS_SKIPPED = 4;
 constexpr double MOST_MILES_SKIPPED = 40;
+/// A run of cells out of a harbour keeps a point this often, for a short cut to begin at.
+constexpr double MILES_BETWEEN_INSHORE_POINTS = 2;
 
 Track withoutStraightRuns(const Track &track)
 {
-    Track turns{track.front()};
+    Track kept{track.front()};
     for (std::size_t i = 1; i + 1 < track.size(); ++i) {
-        if (milesOffArc(track[i].place, turns.back().place, track[i + 1].place) > 0.01)
-            turns.push_back(track[i]);
+        const TrackPoint &point = track[i];
+        const Vector &last = kept.back().place;
+        if (milesOffArc(point.place, last, track[i + 1].place) > 0.01
+            || (point.isInshore && milesBetween(last, point.place) > MILES_BETWEEN_INSHORE_POINTS))
+            kept.push_back(point);
     }
-    turns.push_back(track.back());
-    return turns;
+    kept.push_back(track.back());
+    return kept;
 }
 
 std::optional<double> costOfShortCut(const TrackPoint &from, const TrackPoint &to, double budget,

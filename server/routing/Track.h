@@ -10,9 +10,10 @@ struct Waters
     const SeaGraph &graph;
     GateSet closed = 0;
 
+    /// Staying put is never barred, so a leg can begin on a lane through a closed area.
     bool isBarred(const Vector &from, const Vector &to) const
     {
-        return gatesMet(graph.gates, from, to, closed) != 0;
+        return from != to && gatesMet(graph.gates, from, to, closed) != 0;
     }
 };
 

@@ -6,8 +6,8 @@
 namespace brellix::server {
 namespace {
 
-// Times are milliseconds since 1970. AUTOINCREMENT keeps the id of a deleted row from coming back.
-constexpr const char *setup[] = {
+// AUTOINCREMENT keeps the id of a deleted row from coming back.
+constexpr const char *SETUP[] = {
     "PRAGMA journal_mode = WAL",
     "PRAGMA synchronous = FULL",
     "PRAGMA foreign_keys = ON",
@@ -53,7 +53,7 @@ QSqlError prepare(QSqlDatabase &connection)
     if (!connection.open())
         return connection.lastError();
     QSqlQuery query(connection);
-    for (const char *statement : setup) {
+    for (const char *statement : SETUP) {
         if (!query.exec(statement))
             return query.lastError();
     }

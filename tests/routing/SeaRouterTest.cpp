@@ -17,16 +17,16 @@ namespace {
 const std::string USUAL = "-2,19665,53829,13567,25091,22445,61705";
 const std::string NO_ARCTIC = "25091,61705";
 
-constexpr Position AARHUS{56.15, 10.23}, BRISBANE{-27.38, 153.17}, BUENOS_AIRES{-34.58, -58.37},
-    BUSAN{35.1, 129.05}, COLOMBO{6.95, 79.85}, DARWIN{-12.47, 130.83}, DURBAN{-29.87, 31.05},
-    ESBJERG{55.46, 8.43}, GDANSK{54.4, 18.68}, HAMBURG{53.54, 9.95}, HONG_KONG{22.3, 114.15},
-    HOUSTON{29.74, -95.2}, ISTANBUL{41.02, 28.99}, JAKARTA{-6.1, 106.88}, JEDDAH{21.47, 39.15},
-    KOBE{34.67, 135.2}, LE_HAVRE{49.48, 0.1}, LOS_ANGELES{33.73, -118.26}, MAGADAN{59.53, 150.75},
-    MOGADISHU{2.02, 45.34}, MOMBASA{-4.06, 39.66}, NEW_YORK{40.68, -74.03}, ODESA{46.5, 30.75},
-    PIRAEUS{37.94, 23.62}, PORT_HEDLAND{-20.3, 118.58}, PUNTA_ARENAS{-53.17, -70.9},
-    QINGDAO{36.05, 120.3}, ROTTERDAM{51.9, 4.47}, SHANGHAI{31.37, 121.6}, SINGAPORE{1.26, 103.83},
-    VALPARAISO{-33.03, -71.62}, VENICE{45.43, 12.31}, VLADIVOSTOK{43.1, 131.88},
-    YOKOHAMA{35.45, 139.65};
+constexpr Position AARHUS{56.15, 10.23}, BANDAR_ABBAS{27.1, 56.07}, BRISBANE{-27.38, 153.17},
+    BUENOS_AIRES{-34.58, -58.37}, BUSAN{35.1, 129.05}, COLOMBO{6.95, 79.85}, DARWIN{-12.47, 130.83},
+    DURBAN{-29.87, 31.05}, ESBJERG{55.46, 8.43}, GDANSK{54.4, 18.68}, HAMBURG{53.54, 9.95},
+    HONG_KONG{22.3, 114.15}, HOUSTON{29.74, -95.2}, ISTANBUL{41.02, 28.99}, JAKARTA{-6.1, 106.88},
+    JEDDAH{21.47, 39.15}, KOBE{34.67, 135.2}, LE_HAVRE{49.48, 0.1}, LOS_ANGELES{33.73, -118.26},
+    MAGADAN{59.53, 150.75}, MOGADISHU{2.02, 45.34}, MOMBASA{-4.06, 39.66}, NEW_YORK{40.68, -74.03},
+    ODESA{46.5, 30.75}, PIRAEUS{37.94, 23.62}, PORT_HEDLAND{-20.3, 118.58},
+    PUNTA_ARENAS{-53.17, -70.9}, QINGDAO{36.05, 120.3}, ROTTERDAM{51.9, 4.47},
+    SHANGHAI{31.37, 121.6}, SINGAPORE{1.26, 103.83}, VALPARAISO{-33.03, -71.62},
+    VENICE{45.43, 12.31}, VLADIVOSTOK{43.1, 131.88}, YOKOHAMA{35.45, 139.65};
 
 std::filesystem::path dataFolder()
 {
@@ -144,6 +144,12 @@ TEST(SeaRouter, GreatCirclesStayAtSeaAndAddUpToTheDistance)
     }
 }
 
+TEST(SeaRouter, LeavesPortRoundASpitAndNotAcrossIt)
+{
+    constexpr Position ITAGUAI{-22.93, -43.84}, MARAMBAIA_SPIT{-23.05, -43.75};
+    EXPECT_GT(nearestApproach(sail(ITAGUAI, ROTTERDAM), MARAMBAIA_SPIT), 5);
+}
+
 TEST(SeaRouter, EachPassageOfThePreferencesCanBeClosed)
 {
     struct Case
@@ -218,14 +224,25 @@ TEST(SeaRouter, ComplianceKeepsAPassageThroughIndonesiaToTheSeaLanes)
     constexpr Position KARIMATA_LANE{-3.3, 109.3};
     EXPECT_GT(nearestApproach(sail(DURBAN, HONG_KONG, "24948"), KARIMATA_LANE), 60);
     EXPECT_LT(nearestApproach(sail(DURBAN, HONG_KONG, "-1,24948"), KARIMATA_LANE), 5);
+
+    // Nor do the via points of Sunda, Lombok, Makassar and Ombai release her from them.
+    for (const char *id : {"RP25243", "RP233", "RP70015", "RP70016"}) {
+        const RoutePoint *via = router().findRoutePoint(id);
+        EXPECT_GT(sail(via, SINGAPORE, "-1").distance, sail(via, SINGAPORE, "").distance + 100)
+            << id;
+    }
 }
 
 TEST(SeaRouter, NothingClosedCutsOffAPortWithinIt)
 {
     const std::tuple<Position, Position, std::string> cases[] = {
-        {MOGADISHU, MOMBASA, "-2"},      {JAKARTA, DARWIN, "-1"},
-        {SINGAPORE, HONG_KONG, "24948"}, {SINGAPORE, COLOMBO, "24948"},
-        {ISTANBUL, ODESA, "70002"},      {PUNTA_ARENAS, BUENOS_AIRES, "13567"},
+        {MOGADISHU, MOMBASA, "-2"},
+        {JAKARTA, DARWIN, "-1"},
+        {SINGAPORE, HONG_KONG, "24948"},
+        {SINGAPORE, COLOMBO, "24948"},
+        {ISTANBUL, ODESA, "70002"},
+        {BANDAR_ABBAS, COLOMBO, "70013"},
+        {PUNTA_ARENAS, BUENOS_AIRES, "13567"},
     };
     for (const auto &[from, to, code] : cases)
         EXPECT_EQ(sail(from, to, code).distance, sail(from, to, "").distance) << code;

@@ -7,7 +7,7 @@
 namespace brellix {
 namespace {
 
-constexpr const char *schema[] = {
+constexpr const char *SCHEMA[] = {
     "CREATE TABLE metadata (name TEXT PRIMARY KEY, value TEXT)",
     "CREATE TABLE images (tile_id INTEGER PRIMARY KEY, tile_data BLOB)",
     R"(CREATE TABLE map (
@@ -35,7 +35,7 @@ TilePackage::TilePackage(const QString &file) : m_database(QSqlDatabase::addData
     if (!m_database.open())
         m_error = m_database.lastError();
     run("BEGIN");
-    for (const char *statement : schema)
+    for (const char *statement : SCHEMA)
         run(statement);
     describe("format", "png");
 }

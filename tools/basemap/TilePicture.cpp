@@ -10,8 +10,8 @@ namespace brellix {
 namespace {
 
 // From open sea to inland. Sixteen are enough for a smooth coast, and they pack well.
-constexpr int shades = 16;
-constexpr QColor coast = Palette::rgb(0xB3C3CC);
+constexpr int SHADES = 16;
+constexpr QColor COAST = Palette::rgb(0xB3C3CC);
 
 QRgb mix(QColor from, QColor to, double share)
 {
@@ -26,10 +26,10 @@ QRgb mix(QColor from, QColor to, double share)
 QList<QRgb> colourTable()
 {
     QList<QRgb> table;
-    for (int shade = 0; shade < shades; ++shade) {
-        const double land = double(shade) / (shades - 1);
+    for (int shade = 0; shade < SHADES; ++shade) {
+        const double land = double(shade) / (SHADES - 1);
         const QRgb ground = mix(Palette::sea, Palette::land, land);
-        table.append(mix(ground, coast, 4 * land * (1 - land)));
+        table.append(mix(ground, COAST, 4 * land * (1 - land)));
     }
     return table;
 }
@@ -64,17 +64,17 @@ QImage paintTile(TileId tile, const Land &land)
 
     QImage picture(TILE_SIZE, TILE_SIZE, QImage::Format_Indexed8);
     picture.setColorTable(table);
-    constexpr int last = TILE_SIZE - 1;
-    for (int y = 0; y <= last; ++y) {
+    constexpr int LAST = TILE_SIZE - 1;
+    for (int y = 0; y <= LAST; ++y) {
         const uchar *above = covered.constScanLine(std::max(y - 1, 0));
         const uchar *row = covered.constScanLine(y);
-        const uchar *below = covered.constScanLine(std::min(y + 1, last));
+        const uchar *below = covered.constScanLine(std::min(y + 1, LAST));
         uchar *shade = picture.scanLine(y);
         // A slight blur keeps the line even where the coast runs exactly between two pixels.
-        for (int x = 0; x <= last; ++x) {
+        for (int x = 0; x <= LAST; ++x) {
             const int around =
-                above[x] + below[x] + row[std::max(x - 1, 0)] + row[std::min(x + 1, last)];
-            shade[x] = uchar((around + 6 * row[x]) / 10 * shades / 256);
+                above[x] + below[x] + row[std::max(x - 1, 0)] + row[std::min(x + 1, LAST)];
+            shade[x] = uchar((around + 6 * row[x]) / 10 * SHADES / 256);
         }
     }
     return picture;

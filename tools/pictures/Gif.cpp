@@ -1,4 +1,4 @@
-#include "Gif.h"
+#include "pictures/Gif.h"
 
 #include <QDataStream>
 

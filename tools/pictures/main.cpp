@@ -1,7 +1,5 @@
-// make-picture <drawing.svg> <picture.png|picture.gif> <scale> [<language>]
-// Paints a drawing. Of its elements with a `systemLanguage`, only the given language's are painted.
-
-#include "Gif.h"
+#include "Fail.h"
+#include "pictures/Gif.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -10,10 +8,10 @@
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
 
-#include <iostream>
-
+namespace brellix {
 namespace {
 
+/// Of the elements with a `systemLanguage`, keeps only those of the given one.
 QByteArray inLanguage(QIODevice &drawing, const QString &language)
 {
     QByteArray chosen;
@@ -52,26 +50,15 @@ bool save(const QImage &picture, const QString &path)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    const bool written = path.endsWith(".gif") ? file.write(brellix::toGif(picture)) > 0
+    const bool written = path.endsWith(".gif") ? file.write(toGif(picture)) > 0
                                                : withoutUnusedAlpha(picture).save(&file, "png");
     return written && file.commit();
 }
 
-int fail(const QString &reason)
+int run(const QStringList &arguments)
 {
-    std::cerr << "make-picture: " << reason.toStdString() << '\n';
-    return EXIT_FAILURE;
-}
-
-} // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QGuiApplication application(argc, argv);
-    const QStringList arguments = QGuiApplication::arguments();
     if (arguments.size() < 4)
-        return fail("give a drawing, a picture file, a scale and, optionally, a language");
+        return fail("Usage: make-picture DRAWING.svg NEW.png|NEW.gif SCALE [LANGUAGE]");
 
     // Inter has no Chinese characters.
     QFont::insertSubstitution("Inter", "WenQuanYi Micro Hei");
@@ -79,8 +66,18 @@ int main(int argc, char **argv)
     QFile source(arguments[1]);
     QSvgRenderer drawing;
     if (!source.open(QIODevice::ReadOnly) || !drawing.load(inLanguage(source, arguments.value(4))))
-        return fail("cannot read " + arguments[1]);
+        return fail(arguments[1] + ": cannot be read");
     if (!save(paint(drawing, arguments[3].toDouble()), arguments[2]))
-        return fail("cannot write " + arguments[2]);
+        return fail(arguments[2] + ": cannot be written");
     return EXIT_SUCCESS;
+}
+
+} // namespace
+} // namespace brellix
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QGuiApplication application(argc, argv);
+    return brellix::run(QCoreApplication::arguments());
 }

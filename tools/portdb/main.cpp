@@ -1,3 +1,4 @@
+#include "Fail.h"
 #include "tables/PortTable.h"
 
 #include <QCoreApplication>
@@ -5,14 +6,12 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-#include <iostream>
-
 namespace brellix::server {
 namespace {
 
 // The sync binds every value as text; these column types turn ids and positions back into numbers.
 // SQLite serves LIKE from an index only if the column ignores case as LIKE does.
-constexpr const char *schema[] = {
+constexpr const char *SCHEMA[] = {
     R"(CREATE TABLE portinfo (
         PortID INTEGER PRIMARY KEY,
         PortName TEXT COLLATE NOCASE,
@@ -29,7 +28,7 @@ constexpr const char *schema[] = {
 QSqlError fill(const QSqlDatabase &database, const QList<Port> &ports)
 {
     QSqlQuery query(database);
-    for (const char *statement : schema) {
+    for (const char *statement : SCHEMA) {
         if (!query.exec(statement))
             return query.lastError();
     }
@@ -54,12 +53,6 @@ QSqlError writeDatabase(const QString &path, const QList<Port> &ports)
     if (const QSqlError error = fill(database, ports); error.isValid())
         return error;
     return database.commit() ? QSqlError() : database.lastError();
-}
-
-int fail(const QString &message)
-{
-    std::cerr << message.toStdString() << '\n';
-    return EXIT_FAILURE;
 }
 
 int run(const QStringList &arguments)

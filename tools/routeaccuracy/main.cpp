@@ -1,3 +1,4 @@
+#include "Fail.h"
 #include "routing/SeaRouter.h"
 
 #include <QCoreApplication>
@@ -7,8 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 
-using namespace brellix::routing;
-
+namespace brellix::routing {
 namespace {
 
 /// The application's default less anti-piracy routing, which distance tables do not allow for.
@@ -83,23 +83,14 @@ void summarise(std::vector<double> errors, int failures)
     std::printf("\n");
 }
 
-int fail(const QString &message)
+int run(const QStringList &arguments)
 {
-    std::fprintf(stderr, "%s\n", qUtf8Printable(message));
-    return 2;
-}
-
-} // namespace
-
-int main(int argc, char **argv)
-{
-    const QCoreApplication application(argc, argv);
-    if (argc != 2) {
+    if (arguments.size() != 2) {
         return fail("Usage: route-accuracy FILE.csv\n"
                     "Compares sea routes with published distances. The file's columns are "
                     "from_name, from_lat, from_lon, to_name, to_lat, to_lon and nm.");
     }
-    QFile file(argv[1]);
+    QFile file(arguments[1]);
     if (!file.open(QFile::ReadOnly))
         return fail(file.fileName() + ": " + file.errorString());
 
@@ -122,5 +113,14 @@ int main(int argc, char **argv)
             ++failures;
     }
     summarise(errors, failures);
-    return failures > 0 ? 1 : 0;
+    return failures > 0 ? EXIT_FAILURE : EXIT_SUCCESS;
+}
+
+} // namespace
+} // namespace brellix::routing
+
+int main(int argc, char *argv[])
+{
+    const QCoreApplication application(argc, argv);
+    return brellix::routing::run(QCoreApplication::arguments());
 }

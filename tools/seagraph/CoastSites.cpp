@@ -96,8 +96,7 @@ public:
     std::vector<Site> sites;
 
 private:
-    /// Space is cut into cubes twice as wide as offings are apart, so that eight hold all near
-    /// ones.
+    /// A cube of space twice as wide as offings are apart, so that eight hold all the near ones.
     using Box = std::array<int, 3>;
     static constexpr double BOX_SIZE = 2 * MILES_BETWEEN_OFFINGS / MILES_PER_RADIAN;
 

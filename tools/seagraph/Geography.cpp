@@ -1,10 +1,7 @@
 #include "seagraph/Geography.h"
 
+#include "shapes/Shapefile.h"
 #include "tables/CsvTable.h"
-
-#include <shapefil.h>
-
-#include <memory>
 
 namespace brellix::routing {
 namespace {
@@ -12,29 +9,15 @@ namespace {
 using server::CsvRow;
 using server::visitCsv;
 
-Shape toShape(const SHPObject &object)
+QString readLand(const QString &path, Shape &land)
 {
-    Shape shape(object.nParts);
-    for (int part = 0; part < object.nParts; ++part) {
-        const int end = part + 1 < object.nParts ? object.panPartStart[part + 1] : object.nVertices;
-        for (int i = object.panPartStart[part]; i < end; ++i)
-            shape[part].push_back({object.padfY[i], object.padfX[i]});
-    }
-    return shape;
-}
-
-QString readLand(const QString &path, std::vector<Shape> &land)
-{
-    const std::unique_ptr<SHPInfo, decltype(&SHPClose)> file(SHPOpen(qUtf8Printable(path), "rb"),
-                                                             SHPClose);
-    if (!file)
-        return path + ": cannot be opened";
-    for (int i = 0; i < file->nRecords; ++i) {
-        const std::unique_ptr<SHPObject, decltype(&SHPDestroyObject)> object(
-            SHPReadObject(file.get(), i), SHPDestroyObject);
-        if (!object)
-            return path + ": is damaged";
-        land.push_back(toShape(*object));
+    const auto rings = readShapeParts(path);
+    if (!rings)
+        return path + ": cannot be read";
+    for (const ShapePart &ring : *rings) {
+        Line &line = land.emplace_back();
+        for (const QPointF point : ring)
+            line.push_back({point.y(), point.x()});
     }
     return {};
 }
@@ -95,7 +78,7 @@ void addArea(CsvRow &row, Geography &geography)
 void addChannel(CsvRow &row, Geography &geography)
 {
     geography.channels.push_back(
-        {row.text("name").toStdString(), row.text("lane").toStdString(), toLine(row, "line")});
+        {row.text("name"), row.text("lane").toStdString(), toLine(row, "line")});
 }
 
 } // namespace

@@ -8,13 +8,13 @@
 namespace brellix::routing {
 
 using Line = std::vector<Position>;
-/// The outline of a piece of land, and those of the lakes in it. Each ends where it began.
+/// Outlines that do not cross; one within another is a hole in it. Each ends where it began.
 using Shape = std::vector<Line>;
 
 /// A canal, river or narrow strait, or a lane through a restricted area.
 struct Channel
 {
-    std::string name;
+    QString name;
     /// The code of the areas that this lane may cross while they are closed, or empty.
     std::string laneOf;
     Line line;
@@ -23,7 +23,7 @@ struct Channel
 /// What the sea graph is made from.
 struct Geography
 {
-    std::vector<Shape> land;
+    Shape land;
     /// Reefs, shoals and ice.
     std::vector<Shape> foulGround;
     std::vector<Channel> channels;

@@ -125,9 +125,9 @@ void Network::findOcean()
     }
 }
 
-std::vector<std::string> Network::landlockedChannels() const
+QStringList Network::landlockedChannels() const
 {
-    std::vector<std::string> names;
+    QStringList names;
     for (std::size_t i = 0; i < m_chains.size(); ++i) {
         if (!m_reachesOcean[m_chains[i].front()])
             names.push_back(m_geography.channels[i].name);

@@ -3,6 +3,8 @@
 #include "seagraph/Geography.h"
 #include "seagraph/Sightlines.h"
 
+#include <QStringList>
+
 namespace brellix::routing {
 
 /// The sites along the coasts, the channels and the areas, and the edges between them.
@@ -12,7 +14,7 @@ public:
     Network(const Geography &geography, const Chart &chart);
 
     /// The names of the channels from which no ship could get to sea.
-    std::vector<std::string> landlockedChannels() const;
+    QStringList landlockedChannels() const;
 
     /// Gives the graph the part that is connected to the ocean.
     void copyInto(SeaGraph &graph) const;

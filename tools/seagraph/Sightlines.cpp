@@ -8,8 +8,7 @@ namespace {
 using Kind = Site::Kind;
 
 /// How far the sea reaches from a place in each direction. It spares following most arcs, at the
-/// price of those that thread a distant gap, and these are as well sailed by way of the gap's
-/// sides.
+/// price of those that thread a distant gap, which are as well sailed by way of its sides.
 class Horizon
 {
 public:

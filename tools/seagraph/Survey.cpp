@@ -37,11 +37,9 @@ class Survey
 public:
     explicit Survey(const Geography &geography)
     {
-        for (const Shape &shape : geography.land)
-            m_land.fill(shape);
+        m_land.fill(geography.land);
         m_obstacles = m_land;
-        for (const Shape &shape : geography.land)
-            m_obstacles.outline(shape);
+        m_obstacles.outline(geography.land);
         for (const Shape &shape : geography.foulGround)
             m_obstacles.fill(shape);
         for (int column = 0; column < Cell::COLUMNS; ++column) {

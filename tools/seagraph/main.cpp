@@ -1,28 +1,20 @@
+#include "Fail.h"
 #include "seagraph/Network.h"
 #include "seagraph/Survey.h"
 
-#include <iostream>
+#include <QCoreApplication>
 
-using namespace brellix::routing;
-
+namespace brellix::routing {
 namespace {
 
-int fail(const std::string &message)
+int run(const QStringList &arguments)
 {
-    std::cerr << message << '\n';
-    return 1;
-}
-
-} // namespace
-
-int main(int argc, char **argv)
-{
-    if (argc != 4)
-        return fail("Usage: make-sea-graph LAND.shp DATA_FOLDER OUTPUT_FILE");
+    if (arguments.size() != 4)
+        return fail("Usage: make-sea-graph LAND.shp DATA_FOLDER NEW.bin");
 
     Geography geography;
-    if (const QString error = geography.read(argv[1], argv[2]); !error.isEmpty())
-        return fail(error.toStdString());
+    if (const QString error = geography.read(arguments[1], arguments[2]); !error.isEmpty())
+        return fail(error);
 
     SeaGraph graph{
         .chart = surveyChart(geography),
@@ -30,14 +22,20 @@ int main(int argc, char **argv)
         .routePoints = geography.routePoints,
     };
     const Network network(geography, graph.chart);
-    const auto landlocked = network.landlockedChannels();
-    for (const std::string &name : landlocked)
-        std::cerr << "The channel " << name << " does not reach open water\n";
-    if (!landlocked.empty())
-        return 1;
+    if (const QStringList names = network.landlockedChannels(); !names.isEmpty())
+        return fail("These channels do not reach open water: " + names.join(", "));
 
     network.copyInto(graph);
-    if (!graph.write(argv[3]))
-        return fail(std::string(argv[3]) + ": cannot be written");
-    return 0;
+    if (!graph.write(arguments[3].toStdString()))
+        return fail(arguments[3] + ": cannot be written");
+    return EXIT_SUCCESS;
+}
+
+} // namespace
+} // namespace brellix::routing
+
+int main(int argc, char *argv[])
+{
+    const QCoreApplication application(argc, argv);
+    return brellix::routing::run(QCoreApplication::arguments());
 }
