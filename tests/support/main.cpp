@@ -3,10 +3,12 @@
 
 #include <ctime>
 
-/// Read by the leak sanitizer. Qt 6.4's controls now and then lose their copy of a mouse event.
+/// Read by the leak sanitizer. Qt 6.4's controls now and then lose their copy of a mouse event,
+/// and its software renderer never frees the texture of a BorderImage.
 extern "C" const char *__lsan_default_suppressions()
 {
-    return "leak:libQt6QuickTemplates2.so";
+    return "leak:libQt6QuickTemplates2.so\n"
+           "leak:QSGTexture::QSGTexture";
 }
 
 int main(int argc, char **argv)
