@@ -65,6 +65,8 @@ void SignIn::loginOut(bool kicked)
     GClient::getInstance().loginState = GClient::LOGIN_STATE_LOGGED_OUT;
     m_navigator.topBar()->setEnabled(false);
     m_navigator.slideMenu()->showUser();
+    // Left open over the login screen, it would lead to screens that only the tab bar leaves.
+    m_navigator.slideMenu()->setOpen(false);
     m_navigator.pushView("LoginView");
     if (kicked)
         AppHost::current().showAlertMsg(Texts::get("errorTip2"), 5);

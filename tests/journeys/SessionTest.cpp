@@ -62,6 +62,18 @@ TEST_P(EveryPhone, ASignInElsewhereLogsOutWithTheNotice)
     EXPECT_THAT(user.messages(), IsEmpty());
 }
 
+TEST(Session, ALogoutClosesTheMenuEvenOverTheLoginScreen)
+{
+    ScriptedService service;
+    Journey user(service);
+    user.start();
+    user.tap("tab0");
+    ASSERT_TRUE(user.shows("slideMenu"));
+
+    user.app().loginOut(true);
+    EXPECT_FALSE(user.shows("slideMenu"));
+}
+
 TEST(Session, FailedSilentSignInsOpenOneLoginScreenAndDropTheirCalls)
 {
     ScriptedService service;

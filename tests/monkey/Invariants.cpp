@@ -42,12 +42,20 @@ void expectPopupsAtTheirOwners(const Scene &scene)
     }
 }
 
+void expectAWayOn(const Scene &scene)
+{
+    const bool offersLogin = scene.find("LoginView") || scene.find("SignUpView");
+    EXPECT_TRUE(offersLogin || scene.find("topBar")->isEnabled())
+        << "Neither the tab bar nor a sign-in leads away from this screen.";
+}
+
 } // namespace
 
 void expectNothingStuck(const Scene &scene, const QList<ServiceCall> &waitingCalls)
 {
     expectKeypadAtItsField(scene);
     expectPopupsAtTheirOwners(scene);
+    expectAWayOn(scene);
     const QQuickItem *focused = scene.app.window().activeFocusItem();
     EXPECT_TRUE(!focused || focused->isVisible())
         << "The keys go to a hidden " << focused->metaObject()->className();

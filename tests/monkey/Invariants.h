@@ -7,7 +7,8 @@
 /// What holds whatever the user and the service have done. A breach fails the test.
 namespace brellix::test {
 
-/// The keypad, the callouts and the signs of work under way show only while they have a cause.
+/// The keypad, the callouts and the signs of work under way show only while they have a cause, and
+/// no screen is a dead end.
 void expectNothingStuck(const Scene &scene, const QList<ServiceCall> &waitingCalls);
 /// No text on show betrays a missing value or a sum gone wrong.
 void expectReadableTexts(const Scene &scene);
