@@ -204,7 +204,8 @@ TEST(PortSection, TakesNoKeysOnceItIsHiddenOrCovered)
 {
     ThreePorts user;
     user.find("etdBtn")->forceActiveFocus();
-    user.tap("tab1");
+    user.swipe("sectionTitle", 1);
+    ASSERT_TRUE(user.shows("myMap"));
     user.press(Qt::Key_Space);
     EXPECT_FALSE(user.shows("etdDate"));
 
