@@ -78,11 +78,17 @@ void store(Journey &user, const QString &title, const QString &content, const QS
     EXPECT_EQ(client.doBusiness(request).faultText, std::nullopt);
 }
 
+void actOnRow(Journey &user, const QString &button)
+{
+    user.advance(std::chrono::milliseconds(400));
+    user.tap(button);
+}
+
 void load(Journey &user, const QString &label)
 {
     user.openMenuItem("menuHistory");
     user.tapText("historyRow", label);
-    user.tap("loadBtn");
+    actOnRow(user, "loadBtn");
 }
 
 } // namespace brellix::test

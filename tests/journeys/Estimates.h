@@ -23,6 +23,8 @@ void save(Journey &user, const QString &title, const QString &button = "saveBtn"
 /// Stores a document with the real service, behind the application's back, and sets the clock to
 /// the real time with which the service stamps it.
 void store(Journey &user, const QString &title, const QString &content, const QString &shipID = "");
+/// Taps a button of the history's action bar, a moment after the row was selected.
+void actOnRow(Journey &user, const QString &button);
 /// Opens the estimate from the history.
 void load(Journey &user, const QString &label);
 

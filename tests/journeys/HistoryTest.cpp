@@ -100,7 +100,7 @@ TEST(History, AnUnreadableDocumentLeavesTheOpenEstimateAsItWas)
 
     for (const char *title : {"Truncated", "Ill-typed"}) {
         user.tapText("historyRow", title);
-        user.tap("loadBtn");
+        actOnRow(user, "loadBtn");
         EXPECT_EQ(user.activeView(), "RecordView");
         EXPECT_TRUE(openEstimate() == before);
     }
@@ -116,7 +116,7 @@ TEST(History, TheOpenEstimateCanBeDeletedAndSavedAnew)
 
     user.openMenuItem("menuHistory");
     user.tapText("historyRow", "Doomed");
-    user.tap("delBtn");
+    actOnRow(user, "delBtn");
     EXPECT_THAT(user.texts("historyRow"), ElementsAre("Kept"));
     EXPECT_FALSE(user.shows("actionBar"));
     EXPECT_EQ(openEstimate().EstiID, 0);
@@ -178,7 +178,7 @@ TEST_F(ScriptedHistory, OnlyTheLatestQueryIsHeard)
     EXPECT_THAT(user.messages(), IsEmpty());
 
     user.tap("historyRow");
-    user.tap("loadBtn");
+    actOnRow(user, "loadBtn");
     EXPECT_EQ(openEstimate().EstiID, 3);
     EXPECT_EQ(openEstimate().EstiTitle, "About 3");
 }
@@ -204,6 +204,24 @@ TEST_F(ScriptedHistory, AnExpiredTokenRepeatsTheQuery)
     EXPECT_THAT(service.calls(LIST), SizeIs(2));
 }
 
+TEST_F(ScriptedHistory, ADoubleTapWhereTheBarAppearsNeitherDeletesNorOpens)
+{
+    service.answer(LIST, rows(1, 2));
+    for (const char *button : {"delBtn", "loadBtn"}) {
+        user.tap("historyRow[1]");
+        const QPoint spot = user.reveal(button);
+        user.tap("historyRow[1]");
+        user.advance(1s);
+
+        user.tapAt(spot);
+        user.advance(200ms);
+        user.tapAt(spot);
+        ASSERT_TRUE(user.shows("actionBar")) << button;
+        user.tap("historyRow[1]");
+    }
+    EXPECT_THAT(service.calls(DELETE), IsEmpty());
+}
+
 TEST_F(ScriptedHistory, TheBarFollowsTheSelectionAndADeleteKeepsThePlace)
 {
     service.answer(LIST, rows(1, 30));
@@ -219,13 +237,13 @@ TEST_F(ScriptedHistory, TheBarFollowsTheSelectionAndADeleteKeepsThePlace)
     EXPECT_FALSE(user.shows("actionBar")) << "Most of this row is out of sight.";
 
     user.tapAt(top + QPoint(100, 200));
-    user.tap("delBtn");
+    actOnRow(user, "delBtn");
     service.answer(DELETE, TIMED_OUT);
     EXPECT_THAT(user.messages(), ElementsAre(Texts::get("errFailtoDelRecord")));
     EXPECT_FALSE(user.property("delBtn", "enabled").toBool());
 
     user.tapAt(top + QPoint(100, 200));
-    user.tap("delBtn");
+    actOnRow(user, "delBtn");
     EXPECT_EQ(service.lastCall(DELETE).field("EstiID"), 23);
     service.answer(DELETE, QVariant());
     service.answer(LIST, amf::Collection{*amf::items(rows(1, 22)) + *amf::items(rows(24, 30))});

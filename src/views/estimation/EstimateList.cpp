@@ -1,9 +1,12 @@
 #include "views/estimation/EstimateList.h"
 
 #include "amf/Value.h"
+#include "platform/Platform.h"
 #include "session/GClient.h"
 #include "skin/Theme.h"
 #include "utils/DateUtils.h"
+
+using namespace std::chrono_literals;
 
 namespace brellix {
 namespace {
@@ -12,6 +15,7 @@ enum Role { Label = Qt::UserRole, Time };
 
 /// The bar does not appear where it would stick out of the list by this much.
 constexpr int BAR_OVERHANG = 20;
+constexpr auto DOUBLE_TAP_TIME = 400ms;
 
 QString labelOf(const VoyageEstiRow &row)
 {
@@ -53,9 +57,9 @@ void EstimateList::remove(double estiID)
     endRemoveRows();
 }
 
-std::optional<VoyageEstiRow> EstimateList::selectedRow() const
+std::optional<VoyageEstiRow> EstimateList::rowToActOn() const
 {
-    if (m_selectedIndex < 0)
+    if (m_selectedIndex < 0 || m_freshSelections > 0)
         return std::nullopt;
     return m_rows.at(m_selectedIndex);
 }
@@ -73,6 +77,9 @@ void EstimateList::onChangeEst(int index, QRectF row, double barHeight, double g
         return;
     }
     m_selectedIndex = index;
+    ++m_freshSelections;
+    Platform::clock().after(DOUBLE_TAP_TIME, this, [this] { --m_freshSelections; });
+
     m_barTop = std::round(row.center().y() - barHeight / 2);
     const double overhang = std::max(-m_barTop, m_barTop + barHeight - groupHeight);
     if (overhang < Theme::dp(BAR_OVERHANG) && !GClient::getInstance().isDemoUser())

@@ -40,7 +40,9 @@ public:
     void setRows(const QList<VoyageEstiRow> &rows);
     void remove(double estiID);
 
-    std::optional<VoyageEstiRow> selectedRow() const;
+    /// The row that a tap on the bar is meant for. None just after the selection: the bar may have
+    /// appeared under the finger, and a double tap must neither delete nor open an estimate.
+    std::optional<VoyageEstiRow> rowToActOn() const;
     /// The bar stays where it is.
     void clearSelection();
 
@@ -61,6 +63,8 @@ private:
     int m_selectedIndex = -1;
     bool m_barShown = false;
     double m_barTop = 0;
+    /// The selections whose tap may yet turn out to be the first of two.
+    int m_freshSelections = 0;
 };
 
 } // namespace brellix

@@ -53,7 +53,7 @@ void RecordView::onSearch(const QString &text)
 
 void RecordView::onLoadEst()
 {
-    const auto row = m_estList.selectedRow();
+    const auto row = m_estList.rowToActOn();
     const auto document = row ? decodeEstiContent(row->estiContent) : std::nullopt;
     if (!document)
         return;
@@ -71,7 +71,7 @@ void RecordView::onLoadEst()
 
 void RecordView::onDel()
 {
-    if (const auto row = m_estList.selectedRow()) {
+    if (const auto row = m_estList.rowToActOn()) {
         doDeleteEst(row->estiID);
         m_estList.clearSelection();
     }
