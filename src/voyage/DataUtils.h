@@ -65,7 +65,8 @@ public:
     void downMoveCargo(qsizetype index);
 
     void doQueryShipList();
-    /// The reply replaces the vessel data and the speed, if that ship is still the estimate's.
+    /// The ship becomes the estimate's, with its figures and its speed, when its particulars arrive
+    /// and no other has been asked for since.
     void doQueryShipDetail(const QString &shipID);
     const QList<ShipItem> &shipList() const { return m_shipList; }
     void setShipList(const QList<ShipItem> &ships);
@@ -118,6 +119,8 @@ signals:
     void shipListChanged();
     /// The particulars of the picked vessel have been taken, and with them its speed.
     void vesselArrived();
+    /// They could not be had, so the estimate keeps the vessel that it has.
+    void vesselMissed();
 
 private:
     QStringList portIDs() const;
@@ -125,6 +128,7 @@ private:
     void queryDictionary(int dictTypeID, QList<DictItem> &list);
     void takeDistanceReply(const QString &text);
     void takeDistanceFault(const Fault &fault);
+    void takeVessel(const std::optional<VesselObject> &vessel);
     void buildSchedule();
     void editRotation(const std::function<void(QList<PortObject> &)> &edit);
 
@@ -134,6 +138,7 @@ private:
     int m_lastAnswered = 0;
     bool m_needReDraw = false;
     QList<ShipItem> m_shipList;
+    QString m_askedShipID;
 
     ReloginGuard m_distanceGuard;
     ReloginGuard m_shipListGuard;

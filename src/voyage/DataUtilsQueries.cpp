@@ -94,24 +94,34 @@ void DataUtils::doQueryShipDetail(const QString &shipID)
     request.OperID = GClient::getInstance().userInfo.OperID;
     request.ShipID = shipID;
 
+    m_askedShipID = shipID;
     const auto isWanted = [this, shipID, serial = m_estimateSerial] {
-        return serial == m_estimateSerial && shipID == estiInputData.shipID;
+        return serial == m_estimateSerial && shipID == m_askedShipID;
     };
     const auto result = [this, isWanted](const QVariant &reply) {
-        const auto vessel = Catalogue::readVessel(reply);
-        if (!vessel || !isWanted())
-            return;
-        estiInputData.vData = *vessel;
-        if (vessel->SpeedLaden > 0)
-            speed = vessel->SpeedLaden;
-        emit vesselArrived();
+        if (isWanted())
+            takeVessel(Catalogue::readVessel(reply));
     };
+    const auto fault = [result](const Fault &) { result({}); };
     const auto retry = [this, isWanted, shipID] {
         if (isWanted())
             doQueryShipDetail(shipID);
     };
     ATServiceLocator::getInstance().doBusiness(
-        request, m_shipDetailGuard.watch({.owner = this, .result = result}, retry));
+        request, m_shipDetailGuard.watch({.owner = this, .result = result, .fault = fault}, retry));
+}
+
+void DataUtils::takeVessel(const std::optional<VesselObject> &vessel)
+{
+    if (!vessel) {
+        emit vesselMissed();
+        return;
+    }
+    estiInputData.vData = *vessel;
+    estiInputData.shipID = vessel->ShipID;
+    if (vessel->SpeedLaden > 0)
+        speed = vessel->SpeedLaden;
+    emit vesselArrived();
 }
 
 void DataUtils::queryDictionary(int dictTypeID, QList<DictItem> &list)

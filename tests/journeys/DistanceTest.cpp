@@ -120,20 +120,29 @@ TEST_P(EveryPhone, VesselAndSpeedChangeTheSeaDaysAndClearBeginsAnew)
     EXPECT_THAT(rotation(), ElementsAre("Santos"));
 }
 
-TEST(DistanceJourney, ParticularsThatComeLateStillReachThePicker)
+TEST(DistanceJourney, AVesselCountsOnceItsParticularsHaveComeHoweverLate)
 {
+    constexpr char PARTICULARS[] = "InParamATEstiShipQry";
     ScriptedService service;
     MapJourney user(service);
     user.startSignedIn();
-    voyage().setShipList({{"", "Select Vessel"}, {"7", "Aurora"}});
+    voyage().setShipList({{"", "Select Vessel"}, {"7", "Aurora"}, {"8", "Boreas"}});
     pickVessel(user, "Aurora");
     EXPECT_EQ(user.text("speedSpinner"), "Speed 12kn");
 
     const QVariantMap aurora{{"shipID", "7"}, {"shipName", "Aurora"}, {"ladenEcoSpeed", 14.5}};
-    service.answer("InParamATEstiShipQry", QVariant(QVariantList{aurora}));
+    service.answer(PARTICULARS, QVariant(QVariantList{aurora}));
     EXPECT_EQ(user.text("speedSpinner"), "Speed 14.5kn");
 
+    for (const Answer &failure : {Answer(Fault{"Down"}), Answer(QVariant(QVariantList()))}) {
+        pickVessel(user, "Boreas");
+        EXPECT_EQ(voyage().estiInputData.shipID, "7");
+        service.answer(PARTICULARS, failure);
+        EXPECT_EQ(user.text("vslBtn"), "Aurora");
+    }
+
     pickVessel(user, "Select Vessel");
+    EXPECT_EQ(voyage().estiInputData.shipID, "");
     user.app().initLocale(Texts::CHINESE);
     EXPECT_EQ(user.text("vslBtn"), "选择船舶");
     EXPECT_EQ(voyage().shipList().first().label, "选择船舶");

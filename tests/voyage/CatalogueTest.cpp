@@ -68,7 +68,6 @@ TEST_F(Voyage, StartsNoChainOfSignInsThoughEachOneAsksForTheShips)
 TEST_F(Voyage, TakesTheParticularsOfTheShipPickedLast)
 {
     const auto pickShip = [this](const QString &id) {
-        data.estiInputData.shipID = id;
         data.doQueryShipDetail(id);
         return service.lastCall(PARTICULARS);
     };
@@ -90,6 +89,7 @@ TEST_F(Voyage, TakesTheParticularsOfTheShipPickedLast)
     service.answer(PARTICULARS, particulars("3", 0));
     service.answer(pickShip(""), amf::Collection());
     EXPECT_EQ(vessel.ShipID, "3");
+    EXPECT_EQ(data.estiInputData.shipID, "3");
     EXPECT_EQ(data.speed, 11.5);
 }
 

@@ -18,11 +18,12 @@ constexpr auto PARTICULARS_WAIT = 1000ms;
 ActionBar::ActionBar(RouteMap &map) : m_map(map)
 {
     const DataUtils &data = DataUtils::getInstance();
-    connect(&m_vesselBox, &PickList::picked, this, &ActionBar::pickVessel);
+    connect(&m_vesselBox, &VesselList::shipPicked, this, &ActionBar::vesselBox_changeHandler);
     connect(&m_speedSpinner, &Callout::closed, this, &ActionBar::onChangeSpeed);
-    connect(&data, &DataUtils::shipListChanged, this, &ActionBar::listVessels);
+    connect(&data, &DataUtils::vesselMissed, this, &ActionBar::showVessel);
     connect(&data, &DataUtils::needReDrawChanged, this, &ActionBar::followSpeed);
     connect(&data, &DataUtils::vesselArrived, this, [this] {
+        showVessel();
         if (m_waitingPicks == 0)
             updateSpeed();
     });
@@ -33,9 +34,7 @@ void ActionBar::updateView()
 {
     const DataUtils &data = DataUtils::getInstance();
     m_speedSpinner.setSpeed(data.speed > 0 ? data.speed : LocalDataManager::getDefaultSpeed());
-    const VesselObject &vessel = data.estiInputData.vData;
-    m_vesselBox.setLabel(vessel.ShipID.isEmpty() ? Texts::get("eSelectVessel") : vessel.ShipName);
-    listVessels();
+    showVessel();
 }
 
 void ActionBar::onGetDistance()
@@ -55,30 +54,18 @@ void ActionBar::changeLocale()
     m_speedSpinner.showPlainSpeed();
 }
 
-void ActionBar::listVessels()
+void ActionBar::showVessel()
 {
-    const DataUtils &data = DataUtils::getInstance();
-    QStringList labels;
-    int picked = -1;
-    for (const ShipItem &ship : data.shipList()) {
-        if (!ship.data.isEmpty() && ship.data == data.estiInputData.shipID)
-            picked = int(labels.size());
-        labels.append(ship.label);
-    }
-    m_vesselBox.setEntries(labels);
-    m_vesselBox.setSelectedIndex(picked);
+    const VesselObject &vessel = DataUtils::getInstance().estiInputData.vData;
+    m_vesselBox.show({.data = vessel.ShipID, .label = vessel.ShipName});
 }
 
-void ActionBar::pickVessel(int index)
+void ActionBar::vesselBox_changeHandler(const ShipItem &ship)
 {
     DataUtils &data = DataUtils::getInstance();
-    const ShipItem ship = data.shipList().value(index);
-    data.estiInputData.shipID = ship.data;
     // No particulars will come to replace the last vessel's name; its figures may stay.
-    if (ship.data.isEmpty())
-        data.estiInputData.vData.ShipID = data.estiInputData.vData.ShipName = "";
-    m_vesselBox.setLabel(ship.label);
-    listVessels();
+    if (EstiInputData &input = data.estiInputData; ship.data.isEmpty())
+        input.shipID = input.vData.ShipID = input.vData.ShipName = "";
 
     data.doQueryShipDetail(ship.data);
     ++m_waitingPicks;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/PickList.h"
+#include "views/VesselList.h"
 #include "views/distance/RouteMap.h"
 #include "views/distance/SpeedSpinner.h"
 
@@ -28,15 +28,15 @@ public:
 
 private:
     void changeLocale();
-    void listVessels();
-    void pickVessel(int index);
+    void showVessel();
+    void vesselBox_changeHandler(const ShipItem &ship);
     void updateSpeed();
     void onChangeSpeed();
     void followSpeed();
     void doGetDistance();
 
     RouteMap &m_map;
-    PickList m_vesselBox;
+    VesselList m_vesselBox;
     SpeedSpinner m_speedSpinner;
     /// The vessel picks whose wait for the particulars is still running.
     int m_waitingPicks = 0;

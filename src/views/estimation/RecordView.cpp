@@ -27,22 +27,14 @@ constexpr Period periods[] = {
     {"timeFilter5", 12, &InParamATVoyageEstiQry::EstiEndDate},
 };
 
-void choose(PickList &list, int index)
-{
-    list.setSelectedIndex(index);
-    list.setLabel(list.labels().value(index));
-}
-
 } // namespace
 
 RecordView::RecordView(QObject *parent) : View("estimation/RecordLayout.qml", parent)
 {
     connect(&m_timeBox, &PickList::picked, this, &RecordView::timeFilterChange);
-    connect(&m_vesselBox, &PickList::picked, this, &RecordView::vesselChange);
+    connect(&m_vesselBox, &VesselList::shipPicked, this, &RecordView::vesselChange);
     connect(&GClient::getInstance(), &GClient::localeChanged, this, &RecordView::changeLocale);
-    connect(&DataUtils::getInstance(), &DataUtils::shipListChanged, this, &RecordView::listVessels);
     changeLocale();
-    listVessels();
 }
 
 void RecordView::onSearch(const QString &text)
@@ -89,34 +81,24 @@ void RecordView::changeLocale()
     for (const Period &period : periods)
         captions.append(Texts::get(period.captionKey));
     m_timeBox.setEntries(captions);
-    choose(m_timeBox, std::max(m_timeBox.selectedIndex(), 0));
+    showPeriod(std::max(m_timeBox.selectedIndex(), 0));
 }
 
-void RecordView::listVessels()
+void RecordView::showPeriod(int index)
 {
-    QStringList labels;
-    int chosen = -1;
-    for (const ShipItem &ship : DataUtils::getInstance().shipList()) {
-        if (ship.data == m_shipID)
-            chosen = int(labels.size());
-        labels.append(ship.label);
-    }
-    m_vesselBox.setEntries(labels);
-    m_vesselBox.setSelectedIndex(chosen);
-    if (m_shipID.isEmpty())
-        m_vesselBox.setLabel(Catalogue::noVesselLabel());
+    m_timeBox.setSelectedIndex(index);
+    m_timeBox.setLabel(m_timeBox.labels().value(index));
 }
 
 void RecordView::timeFilterChange(int index)
 {
-    choose(m_timeBox, index);
+    showPeriod(index);
     applyFilters();
 }
 
-void RecordView::vesselChange(int index)
+void RecordView::vesselChange(const ShipItem &ship)
 {
-    m_shipID = DataUtils::getInstance().shipList().at(index).data;
-    choose(m_vesselBox, index);
+    m_shipID = ship.data;
     applyFilters();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "components/PickList.h"
 #include "dto/business/EstimateRecords.h"
 #include "service/ReloginGuard.h"
+#include "views/VesselList.h"
 #include "views/View.h"
 #include "views/estimation/EstimateList.h"
 
@@ -43,9 +43,9 @@ private:
     void activated() override;
 
     void changeLocale();
-    void listVessels();
+    void showPeriod(int index);
     void timeFilterChange(int index);
-    void vesselChange(int index);
+    void vesselChange(const ShipItem &ship);
     void applyFilters();
 
     InParamATVoyageEstiQry buildQuery() const;
@@ -56,7 +56,7 @@ private:
     void doDeleteEst(double estiID);
 
     PickList m_timeBox{this};
-    PickList m_vesselBox{this};
+    VesselList m_vesselBox{this};
     EstimateList m_estList{this};
     QString m_searchKey;
     /// "" stands for all vessels.
