@@ -71,15 +71,15 @@ QString CostItem::toXml() const
     return xml.trimmed();
 }
 
-void CostItem::setCost(const QString &cost)
+void CostItem::setAttribute(const QString &key, const QString &value)
 {
-    for (auto &[key, value] : attributes) {
-        if (key == u"Cost") {
-            value = cost;
+    for (auto &[candidate, held] : attributes) {
+        if (candidate == key) {
+            held = value;
             return;
         }
     }
-    attributes.append({"Cost", cost});
+    attributes.append({key, value});
 }
 
 QString CostItem::attribute(QStringView key) const

@@ -25,7 +25,8 @@ struct CostItem
     QString cost() const { return attribute(u"Cost"); }
     QString state() const { return attribute(u"state"); }
     bool isEditable() const { return attribute(u"editable") == u"true"; }
-    void setCost(const QString &cost);
+    void setCost(const QString &cost) { setAttribute("Cost", cost); }
+    void setAttribute(const QString &key, const QString &value);
 
     bool operator==(const CostItem &) const = default;
 

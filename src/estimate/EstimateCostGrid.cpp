@@ -84,6 +84,23 @@ auto findLeaf(auto &tree, const QString &name) -> decltype(tree.data())
     return nullptr;
 }
 
+/// Adds the leaf of a new tree, in its group if it has one.
+void restoreLeaf(QList<CostItem> &tree, const QString &name)
+{
+    for (const CostItem &model : newTree()) {
+        if (model.name() == name)
+            tree.prepend(model);
+        const auto leaf = std::ranges::find(model.children, name, &CostItem::name);
+        if (leaf == model.children.end())
+            continue;
+        const auto group = std::ranges::find(tree, model.name(), &CostItem::name);
+        if (group == tree.end())
+            tree.append(model);
+        else
+            group->children.push_back(*leaf);
+    }
+}
+
 /// Invalid when the result has no figure of the item's name.
 QMetaProperty figureOf(const CostItem &item)
 {
@@ -119,6 +136,15 @@ QString EstimateCostGrid::getItemCost(const QString &name) const
 {
     const CostItem *item = findLeaf(m_costXML, name);
     return item ? item->cost() : QString();
+}
+
+void EstimateCostGrid::countItem(const QString &name)
+{
+    CostItem *item = findLeaf(m_costXML, name);
+    if (!item)
+        return restoreLeaf(m_costXML, name);
+    item->setAttribute("state", STATE_CHECKED);
+    item->setAttribute("editable", "true");
 }
 
 QString EstimateCostGrid::getCostString(const QString &name) const

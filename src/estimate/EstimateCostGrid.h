@@ -31,6 +31,10 @@ public:
     void setItemCost(const QString &name, const QString &cost);
     QString getItemCost(const QString &name) const;
 
+    /// Makes the hire or an entered operating item count, which the document that the tree came
+    /// from may have left out or unchecked.
+    void countItem(const QString &name);
+
     void setHireDayCost(const QString &cost) { setItemCost("HireDay", cost); }
     void setOpOtherCost(const QString &cost) { setItemCost("OpOther", cost); }
     void setDemurrageCost(const QString &cost) { setItemCost("Demurrage", cost); }

@@ -154,6 +154,9 @@ void resetCalcResult(const QJsonValue &resultData, OpenedEstimate &opened)
     opened.input.foPrice = result.FOPrice;
     opened.input.doPrice = result.DOPrice;
     opened.input.otherFee = result.OpOther;
+    // It counted when it was saved, whatever became of its item.
+    if (result.OpOther != 0)
+        opened.input.estimateCostGrid.countItem("OpOther");
 }
 
 } // namespace

@@ -108,6 +108,12 @@ TEST(EstimateRecord, ReadingSkipsWhatIsMissingOrOfTheWrongForm)
                  || opened.routePoints);
 }
 
+TEST(EstimateRecord, OtherCostsCountAsTheyDidWhenSavedThoughTheirGroupIsMissing)
+{
+    OpenedEstimate opened = readEstimateRecord(json(R"({"resultData": {"OpOther": 700}})"));
+    EXPECT_EQ(calculateResult(opened.input).TTLExpense, 700);
+}
+
 TEST(EstimateRecord, IsWrittenWithExactlyItsMembers)
 {
     const QJsonValue record = json(save(workedExample()));

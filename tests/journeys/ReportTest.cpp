@@ -150,6 +150,28 @@ TEST_P(EveryPhone, TheLargestLossFitsAndAChangedRotationIsFlagged)
     user.screenshot("report-loss");
 }
 
+TEST(Report, AnEnteredAmountCountsThoughTheOpenedDocumentHadNoPlaceForIt)
+{
+    const std::pair<QString, QString> costTexts[] = {
+        {"", ""},
+        {R"(<item name="OpExpense"><item name="CEV" state="unchecked"/></item>)",
+         R"(<item name="HireDay" state="unchecked"/>)"},
+        {R"(<item name="OpExpense"/>)", "<item/>"},
+    };
+    Journey user;
+    user.startSignedIn();
+    for (const auto &[operating, hire] : costTexts) {
+        EstiInputData input{.marginIdleDays = 1};
+        input.estimateCostGrid.setAllCost(operating, "", "", hire);
+        showReportOf(user, input);
+        user.tap("reportSection/backBtn");
+        enter(user, "bunkerSection",
+              {{"hireTxt", "9000"}, {"cevTxt", "500"}, {"demurrageTxt", "20"}, {"otherTxt", "1"}});
+        user.tap("bunkerSection/nextBtn");
+        EXPECT_EQ(user.text("costBox"), "9,481.00") << operating.toStdString();
+    }
+}
+
 TEST(Report, FollowsARouteThatArrivesWhileItIsShown)
 {
     Journey user;

@@ -27,6 +27,8 @@ struct Field
 {
     const char *name;
     double &(*value)();
+    /// The item of the cost tree through which the value enters the result.
+    const char *costItem = nullptr;
     int precision = 2;
     /// Another value that every edit sets too.
     double &(*mirror)() = nullptr;
@@ -45,13 +47,13 @@ constexpr Field FIELDS[] = {
     {"DOPortWork", ofVessel<&VesselObject::DOPortWork>},
     {"FOPrice", ofEstimate<&EstiInputData::foPrice>},
     {"DOPrice", ofEstimate<&EstiInputData::doPrice>},
-    {"hireTxt", ofEstimate<&EstiInputData::hireFee>},
-    {"demurrageTxt", ofEstimate<&EstiInputData::demurrage>},
-    {"dispatchTxt", ofEstimate<&EstiInputData::dispatch>},
-    {"cevTxt", ofEstimate<&EstiInputData::cev>},
-    {"ilohcTxt", ofEstimate<&EstiInputData::ilohc>},
-    {"ballastBonusTxt", ofEstimate<&EstiInputData::ballastBonus>},
-    {"otherTxt", ofEstimate<&EstiInputData::otherFee>},
+    {"hireTxt", ofEstimate<&EstiInputData::hireFee>, "HireDay"},
+    {"demurrageTxt", ofEstimate<&EstiInputData::demurrage>, "Demurrage"},
+    {"dispatchTxt", ofEstimate<&EstiInputData::dispatch>, "Dispatch"},
+    {"cevTxt", ofEstimate<&EstiInputData::cev>, "CEV"},
+    {"ilohcTxt", ofEstimate<&EstiInputData::ilohc>, "ILOHC"},
+    {"ballastBonusTxt", ofEstimate<&EstiInputData::ballastBonus>, "BallastBonus"},
+    {"otherTxt", ofEstimate<&EstiInputData::otherFee>, "OpOther"},
     {.name = "hireCommTxt", .value = ofEstimate<&EstiInputData::hireComm>, .precision = 3},
 };
 
@@ -63,6 +65,8 @@ BunkerSection::BunkerSection(QObject *parent)
     for (const Field &field : FIELDS) {
         const auto write = [this, field](double number) {
             field.value() = number;
+            if (field.costItem)
+                estimate().estimateCostGrid.countItem(field.costItem);
             if (field.mirror) {
                 field.mirror() = number;
                 showValues();
