@@ -219,6 +219,16 @@ TEST(PortSection, TakesNoKeysOnceItIsHiddenOrCovered)
     EXPECT_EQ(voyage().speed, 12);
 }
 
+TEST(PortSection, RowsCarryTheIdOfTheEstimateWhereItFits)
+{
+    ThreePorts user;
+    for (const auto &[estiID, carried] : {std::pair{42.0, 42}, {1e12, 0}}) {
+        user.input().EstiID = estiID;
+        user.tap("tab2");
+        EXPECT_EQ(user.input().pData[0].EstiID, carried);
+    }
+}
+
 TEST(PortSection, ScrollsToTheTappedField)
 {
     ThreePorts user;

@@ -4,6 +4,9 @@
 #include "views/distance/PortSection.h"
 #include "voyage/DataUtils.h"
 
+#include <cmath>
+#include <limits>
+
 namespace brellix {
 namespace {
 
@@ -52,7 +55,9 @@ void DistanceResultInfo::updateView()
 {
     PortObject &port = data();
     port.no = index() + 1;
-    port.EstiID = int(DataUtils::getInstance().estiInputData.EstiID);
+    // The service's ids are reals, and a row has room only for a whole number.
+    const double estiID = DataUtils::getInstance().estiInputData.EstiID;
+    port.EstiID = std::abs(estiID) <= std::numeric_limits<int>::max() ? int(estiID) : 0;
 
     // Writing the same name again would wipe a search that is being typed.
     if (portBox->text() != port.PortName)
