@@ -135,6 +135,7 @@
   <message id="eSelectVessel"><source/><translation>Select Vessel</translation></message>
   <message id="clearVoyage"><source/><translation>Clear the voyage</translation></message>
   <message id="dCalculate"><source/><translation>Calculate</translation></message>
+  <message id="dNoRoute"><source/><translation>No route was found. Check the ports and the closed passages.</translation></message>
   <message id="chooseMap"><source/><translation>Choose the map</translation></message>
   <message id="resultDistance"><source/><translation>Distance, nm</translation></message>
   <message id="resultSeaDays"><source/><translation>Sea days</translation></message>

@@ -135,6 +135,7 @@
   <message id="eSelectVessel"><source/><translation>选择船舶</translation></message>
   <message id="clearVoyage"><source/><translation>清空航次</translation></message>
   <message id="dCalculate"><source/><translation>计算</translation></message>
+  <message id="dNoRoute"><source/><translation>未能找到航线，请检查港口和禁行的通道。</translation></message>
   <message id="chooseMap"><source/><translation>选择地图</translation></message>
   <message id="resultDistance"><source/><translation>航程（海里）</translation></message>
   <message id="resultSeaDays"><source/><translation>航行天数</translation></message>

@@ -133,11 +133,10 @@ private:
     void editRotation(const std::function<void(QList<PortObject> &)> &edit);
 
     int m_estimateSerial = 0;
-    // The distance requests are numbered from 1.
-    int m_lastRequest = 0;
-    int m_lastAnswered = 0;
     bool m_needReDraw = false;
     QList<ShipItem> m_shipList;
+    // What the latest requests asked for.
+    QString m_askedExclusions;
     QString m_askedShipID;
 
     ReloginGuard m_distanceGuard;

@@ -32,15 +32,13 @@ void DataUtils::getDistance()
     InParamATCalcDis4Mobile request;
     request.OperID = GClient::getInstance().userInfo.OperID;
     request.PortStr = createPortStr();
-    request.ExcRoutePoint = excRouteStr;
+    request.ExcRoutePoint = m_askedExclusions = excRouteStr;
 
-    const auto result = [this, serial = m_estimateSerial, asked = portIDs(),
-                         number = ++m_lastRequest](const QVariant &reply) {
-        // A reply that a later one has overtaken may lead through a passage closed since.
-        if (serial == m_estimateSerial && asked == portIDs() && number > m_lastAnswered) {
-            m_lastAnswered = number;
+    const auto result = [this, serial = m_estimateSerial, ports = portIDs(),
+                         exclusions = excRouteStr](const QVariant &reply) {
+        // A reply to an earlier request may lead through a passage closed since.
+        if (serial == m_estimateSerial && ports == portIDs() && exclusions == m_askedExclusions)
             takeDistanceReply(amf::text(reply));
-        }
         isCalculating = false;
     };
     const auto fault = [this](const Fault &fault) { takeDistanceFault(fault); };
@@ -53,13 +51,15 @@ void DataUtils::getDistance()
 void DataUtils::takeDistanceReply(const QString &text)
 {
     const auto legs = readDistanceReply(text);
-    if (!legs || !std::ranges::all_of(*legs, namesItsPorts))
+    // The service may know a port under another id, so the ids are not compared.
+    if (!legs || legs->size() + 1 != estiInputData.pData.size()
+        || !std::ranges::all_of(*legs, namesItsPorts)) {
+        // Or the route that is still on the map would pass for the answer.
+        AppHost::current().showAlertMsg(Texts::get("dNoRoute"));
         return;
+    }
     buildDistanceResult(*legs);
-    ttlTime = ttlSeaTime = 0;
-    // The service may know a port under another id, so only the number of ports is checked.
-    if (routePorts.size() == estiInputData.pData.size())
-        buildSchedule();
+    buildSchedule();
     portChanged = false;
 }
 

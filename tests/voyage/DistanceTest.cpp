@@ -106,14 +106,16 @@ TEST_F(Voyage, AppliesAReplyOnlyToTheRotationThatAskedForIt)
     EXPECT_TRUE(data.legsFitRows());
 }
 
-TEST_F(Voyage, AnOvertakenReplyDoesNotBringBackTheRouteOfOtherExclusions)
+TEST_F(Voyage, LetsNoLateReplyReplaceTheRouteForOtherExclusions)
 {
     pick("A,B");
     data.getDistance();
+    const ServiceCall byTheCanal = service.lastCall(DISTANCE);
     data.excRouteStr = "23048";
     data.getDistance();
+
     service.answer(service.lastCall(DISTANCE), route("A,B", {11'800}));
-    service.answer(DISTANCE, route("A,B", {8'300}));
+    service.answer(byTheCanal, route("A,B", {8300}));
     EXPECT_EQ(data.ttlDistance, 11'800);
 }
 
@@ -127,15 +129,19 @@ TEST_F(Voyage, ChangesNothingWithoutTwoPortsOrAUsableReply)
     pick("B");
     calculate({100});
     const EstiInputData before = data.estiInputData;
-    for (const QVariant &reply :
-         QVariantList{{}, 7, R"({"success":false})", R"({"success":true})", route("A,", {50})}) {
+    for (const QVariant &reply : QVariantList{{},
+                                              7,
+                                              R"({"success":false})",
+                                              R"({"success":true})",
+                                              route("A,", {50}),
+                                              route("A,B,C", {1, 2})}) {
         data.getDistance();
         service.answer(DISTANCE, reply);
         EXPECT_FALSE(data.isCalculating);
         EXPECT_EQ(data.estiInputData, before);
         EXPECT_EQ(data.ttlDistance, 100);
+        EXPECT_EQ(std::exchange(host.messages, {}), QStringList{Texts::get("dNoRoute")});
     }
-    EXPECT_TRUE(host.messages.isEmpty());
 }
 
 TEST_F(Voyage, ReportsAFailedRequest)
