@@ -7,10 +7,10 @@ namespace brellix {
 
 VesselList::VesselList(QObject *parent) : PickList(parent)
 {
-    connect(&DataUtils::getInstance(), &DataUtils::shipListChanged, this, &VesselList::refresh);
+    connect(&voyage(), &DataUtils::shipListChanged, this, &VesselList::refresh);
     connect(&GClient::getInstance(), &GClient::localeChanged, this, &VesselList::refresh);
     connect(this, &PickList::picked, this, [this](int index) {
-        const ShipItem ship = DataUtils::getInstance().shipList().value(index);
+        const ShipItem ship = voyage().shipList().value(index);
         show(ship);
         emit shipPicked(ship);
     });
@@ -27,7 +27,7 @@ void VesselList::refresh()
 {
     QStringList labels;
     int marked = -1;
-    for (const ShipItem &ship : DataUtils::getInstance().shipList()) {
+    for (const ShipItem &ship : voyage().shipList()) {
         if (ship.data == m_shown.data)
             marked = int(labels.size());
         labels.append(ship.label);

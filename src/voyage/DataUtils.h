@@ -144,4 +144,15 @@ private:
     ReloginGuard m_shipDetailGuard;
 };
 
+inline DataUtils &voyage()
+{
+    return DataUtils::getInstance();
+}
+
+/// Opening another estimate or beginning a new one replaces all that it holds.
+inline EstiInputData &openEstimate()
+{
+    return voyage().estiInputData;
+}
+
 } // namespace brellix

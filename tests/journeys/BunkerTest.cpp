@@ -10,11 +10,6 @@ namespace {
 
 constexpr char QUERY[] = "qryBunkerPrice";
 
-EstiInputData &estimate()
-{
-    return DataUtils::getInstance().estiInputData;
-}
-
 void openBunkers(Journey &user)
 {
     user.startSignedIn();
@@ -33,7 +28,7 @@ TEST_P(EveryPhone, EachBunkerFieldStoresWhatIsTypedAndShowsWhatIsStored)
     openBunkers(user);
     user.screenshot("bunker-empty");
 
-    const EstiInputData &input = estimate();
+    const EstiInputData &input = openEstimate();
     const VesselObject &vessel = input.vData;
     const std::tuple<const char *, QString, const double &> fields[]{
         {"FOLaden", "26.55", vessel.FOLaden},
@@ -80,7 +75,7 @@ TEST(Bunkers, OnlyANewNumberChangesAValue)
 {
     Journey user;
     openBunkers(user);
-    const VesselObject &vessel = estimate().vData;
+    const VesselObject &vessel = openEstimate().vData;
     user.enterNumber("DOSea", "12");
     EXPECT_EQ(vessel.DOBallast, 12);
     EXPECT_EQ(user.text("DOBallast"), "12");
@@ -92,7 +87,7 @@ TEST(Bunkers, OnlyANewNumberChangesAValue)
     EXPECT_EQ(vessel.DOBallast, 3);
 
     // An opened estimate may hold more decimals than can be typed.
-    estimate().vData.FOLaden = 26.555;
+    openEstimate().vData.FOLaden = 26.555;
     user.tap("sectionTitle");
     EXPECT_FALSE(user.shows("key7"));
     user.tap("FOLaden");
@@ -128,8 +123,8 @@ TEST_P(EveryPhone, APriceIsPickedFromAListThatIsReloadedAfterTwoHours)
     user.tap("doPriceBtn");
     user.tapText("portList/spinnerRow", "Santos");
     EXPECT_EQ(user.text("DOPrice"), "812.5");
-    EXPECT_EQ(estimate().foPrice, 440);
-    EXPECT_EQ(estimate().doPrice, 812.5);
+    EXPECT_EQ(openEstimate().foPrice, 440);
+    EXPECT_EQ(openEstimate().doPrice, 812.5);
 }
 
 TEST(Bunkers, ThePickerSaysWhyItHasNoPricesAndTriesAgainWhenReopened)
@@ -153,8 +148,8 @@ TEST(Bunkers, ThePickerSaysWhyItHasNoPricesAndTriesAgainWhenReopened)
     }
 
     service.forgetCalls();
-    service.answer(QUERY, Fault{"Session timeout"});
-    service.answer(QUERY, Fault{"Session timeout"});
+    service.answer(QUERY, TIMED_OUT);
+    service.answer(QUERY, TIMED_OUT);
     EXPECT_THAT(service.calls("mobileLogin"), SizeIs(1));
     EXPECT_EQ(user.text("priceNotice"), Texts::get("bunkerPricesFailed"));
     EXPECT_THAT(user.messages(), SizeIs(0));
@@ -169,7 +164,7 @@ TEST(Bunkers, ThePickerOffersOnlyRealPricesAndKeepsThemOverAnEmptyReply)
     ScriptedService service;
     Journey user(service);
     openBunkers(user);
-    estimate().foPrice = 99;
+    openEstimate().foPrice = 99;
     user.tap("foPriceBtn");
     service.answer(QUERY, priceList(7, R"([
         {"port": "Aden", "data": [{"price": null, "type": "A"}, {"price": "n/a", "type": "B"}]},
@@ -185,9 +180,9 @@ TEST(Bunkers, ThePickerOffersOnlyRealPricesAndKeepsThemOverAnEmptyReply)
     EXPECT_THAT(user.texts("priceList/spinnerRow"), ElementsAre("512.5  (B)"));
     const QPoint middle = user.reveal("portList");
     user.tapAt(middle - QPoint(0, 15));
-    EXPECT_EQ(estimate().foPrice, 99);
+    EXPECT_EQ(openEstimate().foPrice, 99);
     user.tapAt(middle - QPoint(0, 14));
-    EXPECT_EQ(estimate().foPrice, 512.5);
+    EXPECT_EQ(openEstimate().foPrice, 512.5);
 }
 
 } // namespace

@@ -27,7 +27,7 @@ TEST_P(EveryPhone, ACargoIsEnteredAndItsAmountsFollow)
     user.enterNumber("taxBox", "2");
     user.screenshot("cargo-keypad");
 
-    const CargoObject cargo = user.input().cData[0];
+    const CargoObject cargo = openEstimate().cData[0];
     EXPECT_THAT(QStringList({cargo.Cargo, cargo.From, cargo.To, cargo.ToName, cargo.QtyUnit}),
                 ElementsAre("Iron ore", "104", "1005", "Singapore", "LT"));
     EXPECT_DOUBLE_EQ(cargo.AddComm, 81'331.25);
@@ -48,20 +48,20 @@ TEST(CargoSection, OnlyAChangedRevenueReplacesQuantityAndFreight)
     user.enterNumber("addCommBox", "2.5");
     user.enterNumber("qtyBox", "200.5");
     user.enterNumber("frtBox", "4.501");
-    const CargoObject computed = user.input().cData[0];
+    const CargoObject computed = openEstimate().cData[0];
     user.tap("revenueBox");
     user.tap("keyprev");
     user.tap("keynext");
-    EXPECT_EQ(user.input().cData[0], computed);
+    EXPECT_EQ(openEstimate().cData[0], computed);
 
     user.enterNumber("revenueBox", "800.5");
     EXPECT_EQ(user.text("revenueBox"), "800.5");
     EXPECT_EQ(user.text("qtyBox"), "0.00");
-    EXPECT_EQ(user.input().cData[0].Freight, 0);
+    EXPECT_EQ(openEstimate().cData[0].Freight, 0);
 
     user.enterNumber("frtBox", "9");
     EXPECT_EQ(user.text("revenueBox"), "800.50");
-    EXPECT_DOUBLE_EQ(user.input().cData[0].AddComm, 20.0125);
+    EXPECT_DOUBLE_EQ(openEstimate().cData[0].AddComm, 20.0125);
 }
 
 TEST(CargoSection, RowsAreAddedMovedAndDeleted)
@@ -80,7 +80,7 @@ TEST(CargoSection, RowsAreAddedMovedAndDeleted)
 
     user.pickAction("cargoRow[1]", "deleteRow");
     EXPECT_THAT(user.texts("noBox"), ElementsAre("Cargo 1", "Cargo 2"));
-    EXPECT_EQ(user.input().cData[1].no, 2);
+    EXPECT_EQ(openEstimate().cData[1].no, 2);
     user.pickAction("cargoRow[0]", "deleteRow");
     user.pickAction("cargoRow[0]", "deleteRow");
     EXPECT_THAT(user.texts("nameBox"), ElementsAre(""));

@@ -136,13 +136,13 @@ TEST(DistanceJourney, AVesselCountsOnceItsParticularsHaveComeHoweverLate)
 
     for (const Answer &failure : {Answer(Fault{"Down"}), Answer(QVariant(QVariantList()))}) {
         pickVessel(user, "Boreas");
-        EXPECT_EQ(voyage().estiInputData.shipID, "7");
+        EXPECT_EQ(openEstimate().shipID, "7");
         service.answer(PARTICULARS, failure);
         EXPECT_EQ(user.text("vslBtn"), "Aurora");
     }
 
     pickVessel(user, "Select Vessel");
-    EXPECT_EQ(voyage().estiInputData.shipID, "");
+    EXPECT_EQ(openEstimate().shipID, "");
     user.app().initLocale(Texts::CHINESE);
     EXPECT_EQ(user.text("vslBtn"), "选择船舶");
     EXPECT_EQ(voyage().shipList().first().label, "选择船舶");

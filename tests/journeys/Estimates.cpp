@@ -6,7 +6,6 @@
 #include "estimate/WorkedExample.h"
 #include "session/GClient.h"
 #include "support/BlockingClient.h"
-#include "voyage/DataUtils.h"
 
 namespace brellix::test {
 namespace {
@@ -18,11 +17,6 @@ const LegPoint ports[] = {
 };
 
 } // namespace
-
-EstiInputData &openEstimate()
-{
-    return DataUtils::getInstance().estiInputData;
-}
 
 EstiInputData sampleEstimate()
 {
@@ -51,7 +45,7 @@ QString documentOf(EstiInputData input)
 
 void showReportOf(Journey &user, const EstiInputData &input)
 {
-    DataUtils::getInstance().loadRecordData(decodeEstiContent(documentOf(input)).value());
+    voyage().loadRecordData(decodeEstiContent(documentOf(input)).value());
     user.app().enableTopButton(Tab::Report, true);
     user.tap("tab5");
 }

@@ -1,15 +1,12 @@
 #pragma once
 
-#include "estimate/EstiInputData.h"
 #include "support/Journey.h"
+#include "voyage/DataUtils.h"
 
 namespace brellix::test {
 
 inline constexpr char SAVE[] = "InParamATEstiMod4Mobile";
 inline constexpr char LIST[] = "InParamATVoyageEstiQry";
-inline const Fault TIMED_OUT{"com.brellix.QuarnException : Session timeout"};
-
-EstiInputData &openEstimate();
 
 /// The worked example, from Hamburg by Santos to Buenos Aires at 12 knots.
 EstiInputData sampleEstimate();

@@ -1,5 +1,4 @@
 #include "journeys/Estimates.h"
-#include "voyage/DataUtils.h"
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;

@@ -74,7 +74,7 @@ const GraphicsLayer &MapJourney::layer(const QString &id)
 QStringList rotation()
 {
     QStringList names;
-    for (const PortObject &row : voyage().estiInputData.pData)
+    for (const PortObject &row : openEstimate().pData)
         names.append(shortPortName(row.PortName));
     return names;
 }

@@ -35,11 +35,6 @@ private:
     const GraphicsLayer &layer(const QString &id);
 };
 
-inline DataUtils &voyage()
-{
-    return DataUtils::getInstance();
-}
-
 /// The names of the rotation's rows, without their countries.
 QStringList rotation();
 

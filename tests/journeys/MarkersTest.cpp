@@ -28,7 +28,7 @@ TEST_P(EveryPhone, MarkersAreMovedWholeAndDeleted)
     user.startSignedIn();
     pickPorts(user, {"Rotterdam", "Santos", "Singapore"});
     calculate(user);
-    PortObject &santos = voyage().estiInputData.pData[1];
+    PortObject &santos = openEstimate().pData[1];
     santos.setTask(PortObject::TASK_DISCHARGING, PortObject::TASK_DISCHARGING);
     santos.PortWorkDays = 3;
     santos.PortCharge = 42'000;
@@ -45,7 +45,7 @@ TEST_P(EveryPhone, MarkersAreMovedWholeAndDeleted)
     user.choosePortAction(1, "actMoveToPort");
     user.pick(Texts::get("afterPostion") + " Singapore");
     EXPECT_THAT(rotation(), ElementsAre("Rotterdam", "Singapore", "Santos"));
-    const PortObject moved = voyage().estiInputData.pData.last();
+    const PortObject moved = openEstimate().pData.last();
     EXPECT_EQ(moved.TaskType, PortObject::TASK_DISCHARGING);
     EXPECT_EQ(moved.PortWorkDays, 3);
     EXPECT_EQ(moved.PortCharge, 42'000);
@@ -193,7 +193,7 @@ TEST(MarkersJourney, AnOpenedEstimateShowsAtOnceAndKeepsItsOwnExclusions)
     calculate(user);
     const QStringList figures = user.figures();
     const QString saved =
-        buildEstiContent(voyage().estiInputData, {}, voyage().excRouteStr, voyage().routePoints);
+        buildEstiContent(openEstimate(), {}, voyage().excRouteStr, voyage().routePoints);
 
     const auto openAndCheck = [&] {
         user.openMenuItem("menuHistory");

@@ -45,12 +45,12 @@ TEST_P(EveryPhone, SpeedPortDaysMarginsAndDepartureMakeTheSchedule)
     EXPECT_THAT(totals(user), ElementsAre("3900.0", "19.04", "14.54", "2027-01-20 08:57"));
     EXPECT_EQ(user.text("portRow[1]/etaBox"), "01/08 01:02");
     EXPECT_EQ(user.text("portRow[1]/etdBox"), "01/10 01:02");
-    EXPECT_EQ(user.input().pData[0].PortCharge, 999'999'999.99);
+    EXPECT_EQ(openEstimate().pData[0].PortCharge, 999'999'999.99);
 
     user.tap("portRow[1]/taskCallout");
     user.screenshot("rotation-tasks");
     user.pick(Texts::get("Discharging"));
-    EXPECT_EQ(user.input().pData[1].TaskTypeName, "Discharging");
+    EXPECT_EQ(openEstimate().pData[1].TaskTypeName, "Discharging");
     EXPECT_EQ(user.text("portRow[1]/taskCallout"), Texts::get("Discharging"));
 
     user.enterNumber("totals/speedBox", "10");
@@ -137,13 +137,13 @@ TEST(PortSection, EachLegKeepsWhatWasTypedForIt)
     EXPECT_THAT(user.texts("speedBox"), ElementsAre("10.93", "12.83", "10.00"));
 
     // Both fields show fewer decimals than their speeds have.
-    const QList<PortObject> before = user.input().pData;
+    const QList<PortObject> before = openEstimate().pData;
     for (const QString field : {"totals/speedBox", "portRow[1]/speedBox"}) {
         user.tap(field);
         user.tap("keyprev");
         user.tap("keyhide");
     }
-    EXPECT_EQ(user.input().pData, before);
+    EXPECT_EQ(openEstimate().pData, before);
     EXPECT_FALSE(voyage().useOneSpeed);
 }
 
@@ -223,9 +223,9 @@ TEST(PortSection, RowsCarryTheIdOfTheEstimateWhereItFits)
 {
     ThreePorts user;
     for (const auto &[estiID, carried] : {std::pair{42.0, 42}, {1e12, 0}}) {
-        user.input().EstiID = estiID;
+        openEstimate().EstiID = estiID;
         user.tap("tab2");
-        EXPECT_EQ(user.input().pData[0].EstiID, carried);
+        EXPECT_EQ(openEstimate().pData[0].EstiID, carried);
     }
 }
 

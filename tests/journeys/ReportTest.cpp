@@ -1,6 +1,5 @@
 #include "journeys/Estimates.h"
 #include "support/VoyageSteps.h"
-#include "voyage/DataUtils.h"
 
 #include <QUrlQuery>
 
@@ -137,7 +136,7 @@ TEST_P(EveryPhone, TheLargestLossFitsAndAChangedRotationIsFlagged)
                         .marginIdleDays = 1,
                         .pData = {{.PortID = "285"}, {.PortID = "104"}}});
     EXPECT_FALSE(user.shows("routeWarning"));
-    DataUtils::getInstance().downMovePort(0);
+    voyage().downMovePort(0);
     user.tap("tab5");
     EXPECT_TRUE(user.shows("routeWarning"));
     expectFigures(user, {{"profiteBox", "-999,999,999.99"}, {"asHireBox", "-999,999,999.99"}});
@@ -177,11 +176,11 @@ TEST(Report, FollowsARouteThatArrivesWhileItIsShown)
     Journey user;
     user.startSignedIn();
     showReportOf(user, sampleEstimate());
-    DataUtils::getInstance().removePort(1);
+    voyage().removePort(1);
     user.tap("tab5");
     EXPECT_EQ(user.text("seaDayBox"), "1.40");
 
-    DataUtils::getInstance().getDistance();
+    voyage().getDistance();
     EXPECT_GT(user.text("seaDayBox").toDouble(), 20);
     EXPECT_FALSE(user.shows("routeWarning"));
 }

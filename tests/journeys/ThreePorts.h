@@ -27,8 +27,6 @@ public:
         advance(std::chrono::milliseconds(100));
     }
 
-    static EstiInputData &input() { return voyage().estiInputData; }
-
     /// Picks the entry with this text key from the menu of a port row or a cargo row.
     void pickAction(const QString &row, const QString &key)
     {

@@ -45,6 +45,8 @@ struct HttpResponse
 struct HangUp
 {};
 
+inline const Fault TIMED_OUT{"com.brellix.QuarnException : Session timeout"};
+
 /// A result (QVariant() for none), a fault, or something that is no AMF reply.
 using Answer = std::variant<QVariant, Fault, HttpResponse, HangUp>;
 

@@ -11,7 +11,6 @@
 namespace brellix::test {
 
 inline constexpr char DISTANCE[] = "InParamATCalcDis4Mobile";
-inline const Fault TIMED_OUT{"com.brellix.QuarnException : Session timeout"};
 
 class Voyage : public testing::Test
 {

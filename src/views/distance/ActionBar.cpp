@@ -17,12 +17,11 @@ constexpr auto PARTICULARS_WAIT = 1000ms;
 
 ActionBar::ActionBar(RouteMap &map) : m_map(map)
 {
-    const DataUtils &data = DataUtils::getInstance();
     connect(&m_vesselBox, &VesselList::shipPicked, this, &ActionBar::vesselBox_changeHandler);
     connect(&m_speedSpinner, &Callout::closed, this, &ActionBar::onChangeSpeed);
-    connect(&data, &DataUtils::vesselMissed, this, &ActionBar::showVessel);
-    connect(&data, &DataUtils::needReDrawChanged, this, &ActionBar::followSpeed);
-    connect(&data, &DataUtils::vesselArrived, this, [this] {
+    connect(&voyage(), &DataUtils::vesselMissed, this, &ActionBar::showVessel);
+    connect(&voyage(), &DataUtils::needReDrawChanged, this, &ActionBar::followSpeed);
+    connect(&voyage(), &DataUtils::vesselArrived, this, [this] {
         showVessel();
         if (m_waitingPicks == 0)
             updateSpeed();
@@ -32,8 +31,8 @@ ActionBar::ActionBar(RouteMap &map) : m_map(map)
 
 void ActionBar::updateView()
 {
-    const DataUtils &data = DataUtils::getInstance();
-    m_speedSpinner.setSpeed(data.speed > 0 ? data.speed : LocalDataManager::getDefaultSpeed());
+    m_speedSpinner.setSpeed(voyage().speed > 0 ? voyage().speed
+                                               : LocalDataManager::getDefaultSpeed());
     showVessel();
 }
 
@@ -45,10 +44,9 @@ void ActionBar::onGetDistance()
 
 void ActionBar::changeLocale()
 {
-    DataUtils &data = DataUtils::getInstance();
-    if (QList<ShipItem> ships = data.shipList(); !ships.isEmpty()) {
+    if (QList<ShipItem> ships = voyage().shipList(); !ships.isEmpty()) {
         ships.first().label = Catalogue::noVesselLabel();
-        data.setShipList(ships);
+        voyage().setShipList(ships);
     }
     updateView();
     m_speedSpinner.showPlainSpeed();
@@ -56,45 +54,43 @@ void ActionBar::changeLocale()
 
 void ActionBar::showVessel()
 {
-    const VesselObject &vessel = DataUtils::getInstance().estiInputData.vData;
+    const VesselObject &vessel = openEstimate().vData;
     m_vesselBox.show({.data = vessel.ShipID, .label = vessel.ShipName});
 }
 
 void ActionBar::vesselBox_changeHandler(const ShipItem &ship)
 {
-    DataUtils &data = DataUtils::getInstance();
     // No particulars will come to replace the last vessel's name; its figures may stay.
-    if (EstiInputData &input = data.estiInputData; ship.data.isEmpty())
+    if (EstiInputData &input = openEstimate(); ship.data.isEmpty())
         input.shipID = input.vData.ShipID = input.vData.ShipName = "";
 
-    data.doQueryShipDetail(ship.data);
+    voyage().doQueryShipDetail(ship.data);
     ++m_waitingPicks;
-    Platform::clock().after(PARTICULARS_WAIT, this, [this, serial = data.estimateSerial()] {
+    Platform::clock().after(PARTICULARS_WAIT, this, [this, serial = voyage().estimateSerial()] {
         --m_waitingPicks;
-        if (serial == DataUtils::getInstance().estimateSerial())
+        if (serial == voyage().estimateSerial())
             updateSpeed();
     });
 }
 
 void ActionBar::updateSpeed()
 {
-    m_speedSpinner.setSpeed(DataUtils::getInstance().speed);
+    m_speedSpinner.setSpeed(voyage().speed);
     m_speedSpinner.showPlainSpeed();
     onChangeSpeed();
 }
 
 void ActionBar::onChangeSpeed()
 {
-    DataUtils &data = DataUtils::getInstance();
-    data.speed = m_speedSpinner.speed();
-    data.useOneSpeed = true;
+    voyage().speed = m_speedSpinner.speed();
+    voyage().useOneSpeed = true;
     m_map.reschedule();
 }
 
 // A schedule whose legs differ in speed makes their average the working speed.
 void ActionBar::followSpeed()
 {
-    const double speed = DataUtils::getInstance().speed;
+    const double speed = voyage().speed;
     if (speed != m_speedSpinner.speed() && !m_speedSpinner.isOpen())
         m_speedSpinner.setSpeed(speed);
 }
@@ -102,7 +98,7 @@ void ActionBar::followSpeed()
 void ActionBar::doGetDistance()
 {
     m_map.routePoints()->storeExclusions();
-    DataUtils::getInstance().getDistance();
+    voyage().getDistance();
     AppHost::current().showAd(AdMode::Calculating);
 }
 

@@ -17,7 +17,7 @@ const QMap<DistanceViewState, Tab> sectionTabs{
 
 DistanceEstView::DistanceEstView(QObject *parent) : View("distance/DistanceEstLayout.qml", parent)
 {
-    DataUtils::getInstance().resetData();
+    voyage().resetData();
     connect(&m_feedback, &Feedback::closed, this, &DistanceEstView::leaveFeedback);
 }
 
@@ -38,7 +38,7 @@ void DistanceEstView::updateView()
 
 void DistanceEstView::clearAll()
 {
-    DataUtils::getInstance().resetData();
+    voyage().resetData();
     m_portCbx.clear();
     updateView();
     m_routeMap.routePoints()->loadRoutePoints();
@@ -54,7 +54,7 @@ void DistanceEstView::onClickRouteBtn()
 void DistanceEstView::activated()
 {
     // The feedback panel would hide the figures of an estimate that has just been opened.
-    if (m_estimateWhenCovered != DataUtils::getInstance().estimateSerial())
+    if (m_estimateWhenCovered != voyage().estimateSerial())
         leaveFeedback();
     // The guest may follow a user who signed out from a section.
     if (sections->shown() && GClient::getInstance().isDemoUser())
@@ -67,7 +67,7 @@ void DistanceEstView::activated()
 void DistanceEstView::deactivated()
 {
     m_routeMap.routePoints()->storeExclusions();
-    m_estimateWhenCovered = DataUtils::getInstance().estimateSerial();
+    m_estimateWhenCovered = voyage().estimateSerial();
 }
 
 void DistanceEstView::leaveFeedback()

@@ -56,7 +56,7 @@ void DistanceResultInfo::updateView()
     PortObject &port = data();
     port.no = index() + 1;
     // The service's ids are reals, and a row has room only for a whole number.
-    const double estiID = DataUtils::getInstance().estiInputData.EstiID;
+    const double estiID = openEstimate().EstiID;
     port.EstiID = std::abs(estiID) <= std::numeric_limits<int>::max() ? int(estiID) : 0;
 
     // Writing the same name again would wipe a search that is being typed.
@@ -76,17 +76,17 @@ QString DistanceResultInfo::portNoBox() const
 
 QString DistanceResultInfo::etaBox() const
 {
-    return DataUtils::getInstance().legsFitRows() ? data().ArrivalDate : "";
+    return voyage().legsFitRows() ? data().ArrivalDate : "";
 }
 
 QString DistanceResultInfo::etdBox() const
 {
-    return DataUtils::getInstance().legsFitRows() ? data().DepartureDate : "";
+    return voyage().legsFitRows() ? data().DepartureDate : "";
 }
 
 PortObject &DistanceResultInfo::data() const
 {
-    QList<PortObject> &rows = DataUtils::getInstance().estiInputData.pData;
+    QList<PortObject> &rows = openEstimate().pData;
     return index() < rows.size() ? rows[index()] : m_unbound;
 }
 
@@ -104,22 +104,21 @@ BoundNumber *DistanceResultInfo::numberBox(double PortObject::*field, BoundNumbe
 
 void DistanceResultInfo::scheduleEdited()
 {
-    DataUtils::getInstance().needReCalculate = true;
+    voyage().needReCalculate = true;
 }
 
 void DistanceResultInfo::speedEdited()
 {
-    DataUtils::getInstance().useOneSpeed = false;
+    voyage().useOneSpeed = false;
     scheduleEdited();
 }
 
 void DistanceResultInfo::seaDaysEdited()
 {
-    const DataUtils &voyage = DataUtils::getInstance();
     PortObject &port = data();
     // The distance with which the rebuild will turn the speed back into these days.
     const double distance =
-        voyage.legsFitRows() ? voyage.routePorts.value(index()).gVal : port.Distance;
+        voyage().legsFitRows() ? voyage().routePorts.value(index()).gVal : port.Distance;
     port.Speed = port.SeaDays > 0 ? distance / (port.SeaDays * 24) : 0;
     speedBox->refresh();
     speedEdited();
@@ -127,7 +126,7 @@ void DistanceResultInfo::seaDaysEdited()
 
 void DistanceResultInfo::listTasks()
 {
-    const QList<DictItem> &tasks = DataUtils::getInstance().taskTypeList;
+    const QList<DictItem> &tasks = voyage().taskTypeList;
     QStringList labels;
     for (const DictItem &task : tasks)
         labels.append(Texts::get(task.label));
@@ -136,7 +135,7 @@ void DistanceResultInfo::listTasks()
 
 void DistanceResultInfo::pickTask(int position)
 {
-    const DictItem task = DataUtils::getInstance().taskTypeList.value(position);
+    const DictItem task = voyage().taskTypeList.value(position);
     data().setTask(task.data, task.label);
     updateView();
 }

@@ -19,7 +19,7 @@ QStringList textsOf(QStringList keys)
 
 const QList<PortObject> &rotation()
 {
-    return DataUtils::getInstance().estiInputData.pData;
+    return openEstimate().pData;
 }
 
 QString nameOf(const PortObject &row)
@@ -30,10 +30,9 @@ QString nameOf(const PortObject &row)
 /// False when the rotation held no row with that id.
 bool removeFromRotation(const QString &portID)
 {
-    DataUtils &data = DataUtils::getInstance();
     const qsizetype before = rotation().size();
-    for (qsizetype row = data.getPortIdx(portID); row >= 0; row = data.getPortIdx(portID))
-        data.removePort(row);
+    for (qsizetype row = voyage().getPortIdx(portID); row >= 0; row = voyage().getPortIdx(portID))
+        voyage().removePort(row);
     return rotation().size() < before;
 }
 
@@ -80,16 +79,15 @@ void MarkerMenus::offerActions(const PortRotationEntry &entry)
 
 void MarkerMenus::selectActionPosition(const PortRotationEntry &entry, PortMarkerAction action)
 {
-    DataUtils &data = DataUtils::getInstance();
     switch (action) {
     case PortMarkerAction::Delete:
-        data.removePort(entry.row);
+        voyage().removePort(entry.row);
         break;
     case PortMarkerAction::MoveUp:
-        data.upMovePort(entry.row);
+        voyage().upMovePort(entry.row);
         break;
     case PortMarkerAction::MoveDown:
-        data.downMovePort(entry.row);
+        voyage().downMovePort(entry.row);
         break;
     case PortMarkerAction::MoveTo:
         return offerPortPositions(entry);
@@ -105,7 +103,7 @@ void MarkerMenus::offerPortPositions(const PortRotationEntry &entry)
 
     const auto move = [this, from = entry.row](int position) {
         // The positions count the row that is to move.
-        DataUtils::getInstance().movePort(from, position > from ? position - 1 : position);
+        voyage().movePort(from, position > from ? position - 1 : position);
         emit rotationEdited();
     };
     m_infoWindow.show({
@@ -166,7 +164,7 @@ void MarkerMenus::insertVia(const PortObject &via, int pickedRow)
     removeFromRotation(via.PortID);
     // After the picked port, but a voyage does not end at sea.
     const qsizetype place = std::min<qsizetype>(pickedRow + 1, rotation().size() - 1);
-    DataUtils::getInstance().insertPort(place, via);
+    voyage().insertPort(place, via);
     m_routePoints.changeRouteState(via.PortID, RouteState::Via);
     emit rotationEdited();
 }

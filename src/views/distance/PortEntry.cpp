@@ -27,7 +27,7 @@ PortEntry::PortEntry(RouteMap &map) : m_map(map)
 
 void PortEntry::updatePrompt()
 {
-    const bool isFirst = DataUtils::getInstance().estiInputData.pData.isEmpty();
+    const bool isFirst = openEstimate().pData.isEmpty();
     setPrompt(Texts::get(isFirst ? "inputPort" : "inputNextPort"));
 }
 

@@ -23,7 +23,7 @@ PortRotationEntry entryOf(const PortItem &port, qsizetype row)
     return {.port = port,
             .point = MapPoint::fromDegrees(port.lon, port.lat),
             .row = row,
-            .isVia = DataUtils::getInstance().estiInputData.pData[row].isViaPoint()};
+            .isVia = openEstimate().pData[row].isViaPoint()};
 }
 
 } // namespace
@@ -40,7 +40,7 @@ void PortMarkers::addPortMark(const PortItem &port, qsizetype row)
 void PortMarkers::redraw()
 {
     QList<PortRotationEntry> entries;
-    const QList<PortObject> &rows = DataUtils::getInstance().estiInputData.pData;
+    const QList<PortObject> &rows = openEstimate().pData;
     for (qsizetype row = 0; row < rows.size(); ++row) {
         if (const PortItem *port = getPortInfoByID(rows[row].PortID))
             entries.append(entryOf(*port, row));

@@ -15,11 +15,6 @@ using namespace std::chrono_literals;
 constexpr auto ROWS_DELAY = 100ms;
 constexpr auto CALCULATION_POLL = 1000ms;
 
-DataUtils &voyage()
-{
-    return DataUtils::getInstance();
-}
-
 QString ifScheduled(const QString &figure)
 {
     return voyage().legsFitRows() ? figure : "–";
@@ -61,7 +56,7 @@ void PortSection::updateView()
         box->refresh();
     showDeparture();
     if (m_afterViewShow)
-        portGroup->updateView(voyage().estiInputData.pData.size());
+        portGroup->updateView(openEstimate().pData.size());
     emit refreshed();
 }
 
@@ -93,9 +88,9 @@ QString PortSection::etaBox()
 
 bool PortSection::offersCalculation()
 {
-    const DataUtils &data = voyage();
-    const bool isComplete = data.estiInputData.pData.size() >= 2 && data.getPortIdx("") < 0;
-    return isComplete && (data.portChanged || data.ttlDistance <= 0 || !data.legsFitRows());
+    const bool isComplete = openEstimate().pData.size() >= 2 && voyage().getPortIdx("") < 0;
+    return isComplete
+           && (voyage().portChanged || voyage().ttlDistance <= 0 || !voyage().legsFitRows());
 }
 
 void PortSection::calculate()
@@ -146,20 +141,19 @@ void PortSection::downMovePort(int index)
 BoundNumber *PortSection::marginBox(double EstiInputData::*margin)
 {
     const auto write = [margin](double days) {
-        voyage().estiInputData.*margin = days;
+        openEstimate().*margin = days;
         voyage().needReCalculate = true;
     };
     return new BoundNumber(
-        HUNDREDTHS, [margin] { return voyage().estiInputData.*margin; }, write, this);
+        HUNDREDTHS, [margin] { return openEstimate().*margin; }, write, this);
 }
 
 void PortSection::setCommonSpeed(double speed)
 {
-    DataUtils &data = voyage();
-    data.speed = speed;
-    data.useOneSpeed = data.needReCalculate = true;
+    voyage().speed = speed;
+    voyage().useOneSpeed = voyage().needReCalculate = true;
     // The legs take it now, or it would be lost if one of them got its own before the rebuild.
-    QList<PortObject> &rows = data.estiInputData.pData;
+    QList<PortObject> &rows = openEstimate().pData;
     for (int i = 1; i < rows.size(); ++i)
         rows[i].Speed = speed;
     updateView();

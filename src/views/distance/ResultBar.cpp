@@ -10,8 +10,7 @@ namespace brellix {
 
 void ResultBar::updateResult()
 {
-    const DataUtils &data = DataUtils::getInstance();
-    if (data.estiInputData.pData.size() < 2)
+    if (openEstimate().pData.size() < 2)
         return;
     if (GClient::getInstance().isDemoUser()) {
         show("...", "...");
@@ -19,9 +18,9 @@ void ResultBar::updateResult()
         return;
     }
 
-    if (data.legsFitRows())
-        show(StringUtils::getFormattedNum1(data.ttlDistance, 1),
-             NumberUtils::toFixed(data.ttlSeaTime, 2));
+    if (voyage().legsFitRows())
+        show(StringUtils::getFormattedNum1(voyage().ttlDistance, 1),
+             NumberUtils::toFixed(voyage().ttlSeaTime, 2));
     else
         show("–", "–");
     AppHost::current().enableTopButton(Tab::PortRotation, true);

@@ -17,18 +17,17 @@ RouteMap::RouteMap() : m_myMap(GClient::getInstance().dpiRate())
     connect(&m_menus, &MarkerMenus::rotationEdited, this, &RouteMap::takeRotationEdit);
     connect(&PortDbService::getInstance(), &PortDbService::portArrChanged, this,
             &RouteMap::takePortList);
-    connect(&DataUtils::getInstance(), &DataUtils::needReDrawChanged, this, &RouteMap::updateDraw);
-    connect(&DataUtils::getInstance(), &DataUtils::emptyRowsDropped, this, &RouteMap::redrawPorts);
+    connect(&voyage(), &DataUtils::needReDrawChanged, this, &RouteMap::updateDraw);
+    connect(&voyage(), &DataUtils::emptyRowsDropped, this, &RouteMap::redrawPorts);
 }
 
 void RouteMap::addPort(const PortItem &port)
 {
-    DataUtils &data = DataUtils::getInstance();
-    const qsizetype row = data.estiInputData.pData.size();
-    data.appendPort(
+    const qsizetype row = openEstimate().pData.size();
+    voyage().appendPort(
         {.PortID = port.data, .PortName = port.label, .Speed = row > 0 ? NEW_PORT_SPEED : 0});
     if (row > 0)
-        data.portChanged = true;
+        voyage().portChanged = true;
 
     withdrawRoute();
     m_ports.addPortMark(port, row);
@@ -42,10 +41,9 @@ void RouteMap::loadPortData()
     withdrawRoute();
     redrawPorts();
 
-    DataUtils &data = DataUtils::getInstance();
-    if (data.legsFitRows()) {
-        data.portChanged = false;
-        data.buildPortResult();
+    if (voyage().legsFitRows()) {
+        voyage().portChanged = false;
+        voyage().buildPortResult();
     } else {
         m_ports.zoomToGraphics();
         m_resultBar.updateResult();
@@ -54,16 +52,15 @@ void RouteMap::loadPortData()
 
 void RouteMap::reschedule()
 {
-    DataUtils &data = DataUtils::getInstance();
     // A schedule that can be built is drawn through needReDraw.
-    data.buildPortResult();
-    if (!data.legsFitRows())
+    voyage().buildPortResult();
+    if (!voyage().legsFitRows())
         m_resultBar.updateResult();
 }
 
 void RouteMap::takeRotationEdit()
 {
-    DataUtils::getInstance().portChanged = true;
+    voyage().portChanged = true;
     withdrawRoute();
     redrawPorts();
     emit rotationEdited();
@@ -93,14 +90,13 @@ void RouteMap::withdrawRoute()
 
 void RouteMap::updateDraw()
 {
-    DataUtils &data = DataUtils::getInstance();
-    if (!data.needReDraw() || data.isCalculating)
+    if (!voyage().needReDraw() || voyage().isCalculating)
         return;
     // Another tab may have edited the rows.
     redrawPorts();
-    m_line.drawDistanceLine(data.routePoints);
+    m_line.drawDistanceLine(voyage().routePoints);
     m_ports.zoomToGraphics();
-    data.setNeedReDraw(false);
+    voyage().setNeedReDraw(false);
     m_resultBar.updateResult();
 }
 

@@ -20,7 +20,7 @@ constexpr int MAIN_LEVEL = 1;
 
 QStringList excludedCodes()
 {
-    return DataUtils::getInstance().excRouteStr.split(',', Qt::SkipEmptyParts);
+    return voyage().excRouteStr.split(',', Qt::SkipEmptyParts);
 }
 
 QStringList areaCodes(bool asl, bool piracy)
@@ -35,8 +35,7 @@ QStringList areaCodes(bool asl, bool piracy)
 
 bool isInRotation(const RoutePointEntry &entry)
 {
-    return !entry.routePointID.isEmpty()
-           && DataUtils::getInstance().getPortIdx(entry.routePointID) >= 0;
+    return !entry.routePointID.isEmpty() && voyage().getPortIdx(entry.routePointID) >= 0;
 }
 
 void setState(RoutePointEntry &entry, RouteState state, bool isMain = false)
@@ -82,10 +81,9 @@ void RoutePoints::setShown(bool shown)
 
 void RoutePoints::followVoyage()
 {
-    const DataUtils &data = DataUtils::getInstance();
-    if (std::exchange(m_estimateSerial, data.estimateSerial()) != data.estimateSerial()) {
+    if (std::exchange(m_estimateSerial, voyage().estimateSerial()) != voyage().estimateSerial()) {
         // Only an estimate from the history comes with ports.
-        m_keepsSavedExclusions = !data.estiInputData.pData.isEmpty();
+        m_keepsSavedExclusions = !openEstimate().pData.isEmpty();
         readStates();
         emit areasChanged();
     }
@@ -113,7 +111,7 @@ void RoutePoints::storeExclusions()
     followVoyage();
     if (m_keepsSavedExclusions)
         return;
-    DataUtils::getInstance().excRouteStr = getExRouteListStr();
+    voyage().excRouteStr = getExRouteListStr();
     emit areasChanged();
 }
 
@@ -189,7 +187,7 @@ QString RoutePoints::getExRouteListStr() const
             closed.append(entry.wayPointID);
     }
     if (closed.isEmpty())
-        return DataUtils::getInstance().defaultExRouteStr;
+        return voyage().defaultExRouteStr;
     return (areaCodes(aslCheck(), piracyCheck()) + closed).join(',');
 }
 
@@ -198,7 +196,7 @@ void RoutePoints::setAreas(bool asl, bool piracy)
     QStringList points = excludedCodes();
     points.removeAll(ASL_CODE);
     points.removeAll(PIRACY_CODE);
-    DataUtils::getInstance().excRouteStr = (areaCodes(asl, piracy) + points).join(',');
+    voyage().excRouteStr = (areaCodes(asl, piracy) + points).join(',');
     emit areasChanged();
 }
 

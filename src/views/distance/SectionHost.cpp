@@ -31,8 +31,8 @@ SectionHost::SectionHost(QObject *parent) : QObject(parent)
     const auto updateSoon = [this] {
         Platform::clock().nextFrame(this, [this] { updateShown(); });
     };
-    connect(&DataUtils::getInstance(), &DataUtils::needReDrawChanged, this, updateSoon);
-    connect(&DataUtils::getInstance(), &DataUtils::emptyRowsDropped, this, updateSoon);
+    connect(&voyage(), &DataUtils::needReDrawChanged, this, updateSoon);
+    connect(&voyage(), &DataUtils::emptyRowsDropped, this, updateSoon);
     connect(&GClient::getInstance(), &GClient::localeChanged, this, updateSoon);
 }
 
@@ -57,8 +57,8 @@ void SectionHost::show(Tab tab)
     }
     Section *section = m_sections.value(tab);
     // One move of a marker may have undone another, so that the stored legs fit again.
-    if (DataUtils &voyage = DataUtils::getInstance(); section && !m_shown && voyage.portChanged)
-        voyage.buildPortResult();
+    if (section && !m_shown && voyage().portChanged)
+        voyage().buildPortResult();
     if (std::exchange(m_shown, section) != section)
         emit shownChanged();
 }

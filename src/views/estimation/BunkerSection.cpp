@@ -6,21 +6,16 @@
 namespace brellix {
 namespace {
 
-EstiInputData &estimate()
-{
-    return DataUtils::getInstance().estiInputData;
-}
-
 template <double EstiInputData::*member>
 double &ofEstimate()
 {
-    return estimate().*member;
+    return openEstimate().*member;
 }
 
 template <double VesselObject::*member>
 double &ofVessel()
 {
-    return estimate().vData.*member;
+    return openEstimate().vData.*member;
 }
 
 struct Field
@@ -66,7 +61,7 @@ BunkerSection::BunkerSection(QObject *parent)
         const auto write = [this, field](double number) {
             field.value() = number;
             if (field.costItem)
-                estimate().estimateCostGrid.countItem(field.costItem);
+                openEstimate().estimateCostGrid.countItem(field.costItem);
             if (field.mirror) {
                 field.mirror() = number;
                 showValues();
@@ -77,7 +72,7 @@ BunkerSection::BunkerSection(QObject *parent)
     }
     connect(&m_bunkerSpin, &BunkerSpinner::selectedBunkerPrice, this,
             &BunkerSection::takePickedPrice);
-    connect(&DataUtils::getInstance(), &DataUtils::vesselArrived, this, &BunkerSection::showValues);
+    connect(&voyage(), &DataUtils::vesselArrived, this, &BunkerSection::showValues);
 }
 
 NumberInput *BunkerSection::field(const QString &name) const
@@ -95,19 +90,19 @@ void BunkerSection::pickPrice(NumberInput *priceField)
 void BunkerSection::updateView()
 {
     showValues();
-    DataUtils::getInstance().needReCalculate = false;
+    voyage().needReCalculate = false;
 }
 
 void BunkerSection::onNext()
 {
-    writeEnteredCosts(estimate());
+    writeEnteredCosts(openEstimate());
     Section::onNext();
 }
 
 void BunkerSection::takePickedPrice()
 {
     const bool isFuelOil = m_bunkerSpin.relateObj() == field("FOPrice");
-    (isFuelOil ? estimate().foPrice : estimate().doPrice) = m_bunkerSpin.getPrice();
+    (isFuelOil ? openEstimate().foPrice : openEstimate().doPrice) = m_bunkerSpin.getPrice();
     showValues();
     m_bunkerSpin.close();
 }

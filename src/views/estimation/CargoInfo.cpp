@@ -12,11 +12,6 @@ namespace {
 constexpr BoundNumber::Format FACTOR{.precision = 4, .isFixed = false};
 constexpr BoundNumber::Format MONEY{.precision = 2, .isFixed = true};
 
-DataUtils &voyage()
-{
-    return DataUtils::getInstance();
-}
-
 RowEditor::Menu menuOf(CargoSection &host, int index)
 {
     return {
@@ -33,7 +28,7 @@ RowEditor::Menu menuOf(CargoSection &host, int index)
 QStringList portNames()
 {
     QStringList names;
-    for (const PortObject &port : voyage().estiInputData.pData)
+    for (const PortObject &port : openEstimate().pData)
         names.append(port.PortID.isEmpty() ? "–" : port.PortName);
     return names;
 }
@@ -90,7 +85,7 @@ void CargoInfo::cargoChange(const QString &name)
 
 CargoObject &CargoInfo::data()
 {
-    QList<CargoObject> &rows = voyage().estiInputData.cData;
+    QList<CargoObject> &rows = openEstimate().cData;
     return index() < rows.size() ? rows[index()] : m_unbound;
 }
 
@@ -99,7 +94,7 @@ PickList *CargoInfo::portList(const PortFields &fields)
     auto *list = new PickList(this);
     connect(list, &PickList::opening, this, [list] { list->setEntries(portNames()); });
     connect(list, &PickList::picked, this, [this, list, fields](int position) {
-        const PortObject port = voyage().estiInputData.pData.value(position);
+        const PortObject port = openEstimate().pData.value(position);
         data().*fields.id = port.PortID;
         data().*fields.name = port.PortName;
         voyage().needReCalculate = true;

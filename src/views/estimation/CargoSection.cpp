@@ -12,51 +12,50 @@ CargoSection::CargoSection(QObject *parent)
 
 void CargoSection::updateView()
 {
-    DataUtils &voyage = DataUtils::getInstance();
-    if (voyage.estiInputData.cData.isEmpty())
-        voyage.appendCargo();
-    cargoGroup->updateView(voyage.estiInputData.cData.size());
-    voyage.needReCalculate = false;
+    if (openEstimate().cData.isEmpty())
+        voyage().appendCargo();
+    cargoGroup->updateView(openEstimate().cData.size());
+    voyage().needReCalculate = false;
     emit refreshed();
 }
 
 void CargoSection::outsideStep()
 {
-    DataUtils::getInstance().needReCalculate = false;
+    voyage().needReCalculate = false;
 }
 
 bool CargoSection::offersMoreCargo()
 {
-    return DataUtils::getInstance().estiInputData.pData.size() > 2;
+    return openEstimate().pData.size() > 2;
 }
 
 void CargoSection::removeCargo(int index)
 {
-    DataUtils::getInstance().removeCargo(index);
+    voyage().removeCargo(index);
     updateView();
 }
 
 void CargoSection::insertCargo(int index)
 {
-    DataUtils::getInstance().insertCargo(index);
+    voyage().insertCargo(index);
     updateView();
 }
 
 void CargoSection::appendCargo()
 {
-    DataUtils::getInstance().appendCargo();
+    voyage().appendCargo();
     updateView();
 }
 
 void CargoSection::upMoveCargo(int index)
 {
-    DataUtils::getInstance().upMoveCargo(index);
+    voyage().upMoveCargo(index);
     updateView();
 }
 
 void CargoSection::downMoveCargo(int index)
 {
-    DataUtils::getInstance().downMoveCargo(index);
+    voyage().downMoveCargo(index);
     updateView();
 }
 

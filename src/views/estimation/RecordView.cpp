@@ -50,11 +50,10 @@ void RecordView::onLoadEst()
     if (!document)
         return;
 
-    DataUtils &data = DataUtils::getInstance();
-    data.resetData();
-    data.loadRecordData(*document);
-    data.estiInputData.EstiID = row->estiID;
-    data.estiInputData.EstiTitle = row->estiDesc;
+    voyage().resetData();
+    voyage().loadRecordData(*document);
+    openEstimate().EstiID = row->estiID;
+    openEstimate().EstiTitle = row->estiDesc;
 
     for (const Tab tab : {Tab::Map, Tab::PortRotation, Tab::Cargo, Tab::Bunker, Tab::Report})
         AppHost::current().enableTopButton(tab, true);
@@ -169,10 +168,9 @@ void RecordView::doDeleteEst(double estiID)
     request.EstiID = estiID;
 
     // The outcome matters even when the user has left the history by then.
-    DataUtils &data = DataUtils::getInstance();
-    const auto result = [&data, estiID, view = QPointer(this)](const QVariant &) {
-        if (data.estiInputData.EstiID == estiID)
-            data.estiInputData.EstiID = 0;
+    const auto result = [estiID, view = QPointer(this)](const QVariant &) {
+        if (openEstimate().EstiID == estiID)
+            openEstimate().EstiID = 0;
         if (view) {
             view->m_estList.remove(estiID);
             view->doQueryList();
@@ -181,8 +179,8 @@ void RecordView::doDeleteEst(double estiID)
     const auto fault = [](const Fault &) {
         AppHost::current().showAlertMsg(Texts::get("errFailtoDelRecord"), 2);
     };
-    ATServiceLocator::getInstance().doBusiness(request,
-                                               {.owner = &data, .result = result, .fault = fault});
+    ATServiceLocator::getInstance().doBusiness(
+        request, {.owner = &voyage(), .result = result, .fault = fault});
 }
 
 } // namespace brellix

@@ -10,20 +10,18 @@ namespace brellix {
 ReportSection::ReportSection(QObject *parent)
     : Section(Tab::Report, "estimation/ReportLayout.qml", parent)
 {
-    const DataUtils &data = DataUtils::getInstance();
     // A route or a vessel's particulars may arrive while the report is shown.
-    connect(&data, &DataUtils::needReDrawChanged, this, &ReportSection::recalculate);
-    connect(&data, &DataUtils::vesselArrived, this, &ReportSection::recalculate);
+    connect(&voyage(), &DataUtils::needReDrawChanged, this, &ReportSection::recalculate);
+    connect(&voyage(), &DataUtils::vesselArrived, this, &ReportSection::recalculate);
     connect(&m_savePanel, &SavePanel::opening, this,
-            [this, &data] { m_savePanel.setEstiTitle(data.estiInputData.EstiTitle); });
+            [this] { m_savePanel.setEstiTitle(openEstimate().EstiTitle); });
     connect(&m_savePanel, &SavePanel::committed, this, &ReportSection::doSave);
 }
 
 bool ReportSection::lacksRoute()
 {
-    const DataUtils &data = DataUtils::getInstance();
-    return std::ranges::count_if(data.estiInputData.pData, isValidPortRow) >= 2
-           && !data.legsFitRows();
+    return std::ranges::count_if(openEstimate().pData, isValidPortRow) >= 2
+           && !voyage().legsFitRows();
 }
 
 void ReportSection::updateView()
@@ -40,7 +38,7 @@ void ReportSection::toMail() const
 
 void ReportSection::recalculate()
 {
-    EstiInputData &input = DataUtils::getInstance().estiInputData;
+    EstiInputData &input = openEstimate();
     m_resultData = calculateResult(input);
     input.estimateCostGrid.setOpExpense(m_resultData);
     emit resultChanged();
@@ -48,7 +46,7 @@ void ReportSection::recalculate()
 
 void ReportSection::doSave(const SaveData &save)
 {
-    const double estiID = DataUtils::getInstance().estiInputData.EstiID;
+    const double estiID = openEstimate().EstiID;
     if (save.saveAsFlag)
         m_sparedID = estiID;
     m_saves.add(save.description, estiID == m_sparedID ? 0 : estiID, save.saveAsFlag);
@@ -58,9 +56,8 @@ QString ReportSection::buildEstiContent()
 {
     // A save may be repeated after further edits, and some entries are stored only in the result.
     recalculate();
-    const DataUtils &data = DataUtils::getInstance();
-    return brellix::buildEstiContent(data.estiInputData, m_resultData, data.excRouteStr,
-                                     data.routePoints);
+    return brellix::buildEstiContent(openEstimate(), m_resultData, voyage().excRouteStr,
+                                     voyage().routePoints);
 }
 
 } // namespace brellix

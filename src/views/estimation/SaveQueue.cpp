@@ -15,7 +15,7 @@ constexpr auto PATIENCE = 1min;
 
 bool isOpen(int serial)
 {
-    return serial == DataUtils::getInstance().estimateSerial();
+    return serial == voyage().estimateSerial();
 }
 
 void reportFailure(const QString &title, const std::optional<Fault> &fault)
@@ -36,7 +36,7 @@ SaveQueue::SaveQueue(std::function<QString()> buildContent)
 void SaveQueue::add(const QString &title, double estiID, bool saveAsFlag)
 {
     Save &save = m_saves.emplace_back();
-    save.serial = DataUtils::getInstance().estimateSerial();
+    save.serial = voyage().estimateSerial();
     save.saveAsFlag = saveAsFlag;
     save.request.OperID = GClient::getInstance().userInfo.OperID;
     save.request.EstiID = estiID;
@@ -76,7 +76,7 @@ void SaveQueue::send(const Turn &turn)
 
 void SaveQueue::readOpenEstimate(Save &save) const
 {
-    save.request.ShipID = DataUtils::getInstance().estiInputData.shipID;
+    save.request.ShipID = openEstimate().shipID;
     save.request.EstiContent = m_buildContent();
 }
 
@@ -89,7 +89,7 @@ void SaveQueue::takeReply(const QVariant &reply)
         return;
 
     if (isOpen(stored.serial)) {
-        EstiInputData &input = DataUtils::getInstance().estiInputData;
+        EstiInputData &input = openEstimate();
         input.EstiID = estiID;
         input.EstiTitle = *stored.request.EstiTitle;
     }
