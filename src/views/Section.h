@@ -23,7 +23,7 @@ public:
     bool hasNext() const { return m_tab != Tab::Report; }
 
     /// Shows the working state. Runs whenever the section comes into view, and while it is in view
-    /// after a new schedule or a change of language: so it must spare the field being typed in.
+    /// after a new schedule, vessel or language: so it must spare the field being typed in.
     virtual void updateView() = 0;
     /// Runs before the section is left by any road, once the keypad has closed.
     virtual void aboutToLeave() {}

@@ -1,5 +1,7 @@
 #include "journeys/MapJourney.h"
 
+#include "views/VoyageTexts.h"
+
 namespace brellix::test {
 
 QStringList MapJourney::portLabels()
@@ -75,7 +77,7 @@ QStringList rotation()
 {
     QStringList names;
     for (const PortObject &row : openEstimate().pData)
-        names.append(shortPortName(row.PortName));
+        names.append(VoyageTexts::shortPortName(row.PortName));
     return names;
 }
 

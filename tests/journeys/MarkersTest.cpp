@@ -2,6 +2,7 @@
 
 #include "estimate/EstimateRecord.h"
 #include "localdb/PortDbService.h"
+#include "views/VoyageTexts.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -230,7 +231,7 @@ TEST(MarkersJourney, MarkersAppearWhenThePortListDoes)
     voyage().appendPort({.PortID = port.data});
     EXPECT_THAT(user.portLabels(), IsEmpty());
     emit PortDbService::getInstance().portArrChanged();
-    EXPECT_THAT(user.portLabels(), ElementsAre("(1) " + shortPortName(port.label)));
+    EXPECT_THAT(user.portLabels(), ElementsAre("(1) " + VoyageTexts::shortPortName(port.label)));
 }
 
 } // namespace

@@ -2,10 +2,14 @@
 
 #include "session/AppHost.h"
 #include "session/GClient.h"
+#include "views/VoyageTexts.h"
 #include "voyage/DataUtils.h"
 
 namespace brellix {
 namespace {
+
+using VoyageTexts::nameOf;
+using VoyageTexts::shortPortName;
 
 /// Pixels at 240 dpi, across and up or down from the middle of a marker.
 constexpr double REACH = 30;
@@ -20,11 +24,6 @@ QStringList textsOf(QStringList keys)
 const QList<PortObject> &rotation()
 {
     return openEstimate().pData;
-}
-
-QString nameOf(const PortObject &row)
-{
-    return row.PortID.isEmpty() ? Texts::get("emptyPortRow") : row.PortName;
 }
 
 /// False when the rotation held no row with that id.

@@ -50,12 +50,7 @@ SectionFrame {
                 onClicked: root.section.appendPort()
             }
             RowCard {
-                PlainLabel {
-                    text: qsTrId("portMargins")
-                    color: Theme.link
-                    font.pixelSize: Theme.smallFontSize
-                    font.bold: true
-                }
+                CardHeading { text: qsTrId("portMargins") }
                 RowLayout {
                     spacing: Theme.gap
 

@@ -1,6 +1,7 @@
 #include "views/distance/PortMarkers.h"
 
 #include "localdb/PortDbService.h"
+#include "views/VoyageTexts.h"
 #include "views/distance/MapSymbols.h"
 #include "voyage/DataUtils.h"
 
@@ -68,12 +69,8 @@ void PortMarkers::draw(const PortRotationEntry &entry)
     m_portsLayer.addMarker(entry.point, entry.isVia ? MapSymbols::via() : MapSymbols::port(),
                            label);
     const QString number = QString("(%1) ").arg(m_portRotationArr.size());
-    m_portsLayer.addLabel(entry.point, MapSymbols::portName(number + shortPortName(label)));
-}
-
-QString shortPortName(const QString &label)
-{
-    return label.section(',', 0, 0);
+    const QString name = VoyageTexts::shortPortName(label);
+    m_portsLayer.addLabel(entry.point, MapSymbols::portName(number + name));
 }
 
 } // namespace brellix

@@ -40,7 +40,4 @@ private:
     QList<PortRotationEntry> m_portRotationArr;
 };
 
-/// A port's label without its country code.
-QString shortPortName(const QString &label);
-
 } // namespace brellix

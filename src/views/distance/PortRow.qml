@@ -15,12 +15,9 @@ RowCard {
     RowLayout {
         spacing: Theme.dp(8)
 
-        PlainLabel {
+        CardHeading {
             objectName: "portNoBox"
             text: row.editor.portNoBox
-            color: Theme.link
-            font.pixelSize: Theme.smallFontSize
-            font.bold: true
         }
         PortSearchBox {
             objectName: "portBox"

@@ -4,21 +4,19 @@
 #include "components/NumberKeyboardHost.h"
 #include "utils/DateFormatUtils.h"
 #include "utils/NumberUtils.h"
+#include "views/VoyageTexts.h"
 #include "views/distance/DistanceResultInfo.h"
 #include "voyage/DataUtils.h"
+
+using namespace std::chrono_literals;
 
 namespace brellix {
 namespace {
 
-using namespace std::chrono_literals;
+using VoyageTexts::ifScheduled;
 
 constexpr auto ROWS_DELAY = 100ms;
 constexpr auto CALCULATION_POLL = 1000ms;
-
-QString ifScheduled(const QString &figure)
-{
-    return voyage().legsFitRows() ? figure : "–";
-}
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "session/GClient.h"
 #include "utils/NumberUtils.h"
 #include "utils/StringUtils.h"
+#include "views/VoyageTexts.h"
 #include "voyage/DataUtils.h"
 
 namespace brellix {
@@ -12,18 +13,14 @@ void ResultBar::updateResult()
 {
     if (openEstimate().pData.size() < 2)
         return;
-    if (GClient::getInstance().isDemoUser()) {
-        show("...", "...");
-        AppHost::current().showAlertToDemo();
-        return;
-    }
+    renderDistanceFromResult();
+    m_isShown = true;
+    emit changed();
 
-    if (voyage().legsFitRows())
-        show(StringUtils::getFormattedNum1(voyage().ttlDistance, 1),
-             NumberUtils::toFixed(voyage().ttlSeaTime, 2));
+    if (GClient::getInstance().isDemoUser())
+        AppHost::current().showAlertToDemo();
     else
-        show("–", "–");
-    AppHost::current().enableTopButton(Tab::PortRotation, true);
+        AppHost::current().enableTopButton(Tab::PortRotation, true);
 }
 
 void ResultBar::hide()
@@ -42,12 +39,15 @@ void ResultBar::goDistanceResult()
         host.switchTopBar(Tab::PortRotation);
 }
 
-void ResultBar::show(const QString &distance, const QString &days)
+void ResultBar::renderDistanceFromResult()
 {
-    m_ttlDistanceLabel = distance;
-    m_ttlDayLabel = days;
-    m_isShown = true;
-    emit changed();
+    if (GClient::getInstance().isDemoUser()) {
+        m_ttlDistanceLabel = m_ttlDayLabel = "...";
+        return;
+    }
+    using VoyageTexts::ifScheduled;
+    m_ttlDistanceLabel = ifScheduled(StringUtils::getFormattedNum1(voyage().ttlDistance, 1));
+    m_ttlDayLabel = ifScheduled(NumberUtils::toFixed(voyage().ttlSeaTime, 2));
 }
 
 } // namespace brellix

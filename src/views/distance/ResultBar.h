@@ -31,7 +31,7 @@ signals:
     void changed();
 
 private:
-    void show(const QString &distance, const QString &days);
+    void renderDistanceFromResult();
 
     bool m_isShown = false;
     QString m_ttlDistanceLabel;

@@ -33,6 +33,7 @@ SectionHost::SectionHost(QObject *parent) : QObject(parent)
     };
     connect(&voyage(), &DataUtils::needReDrawChanged, this, updateSoon);
     connect(&voyage(), &DataUtils::emptyRowsDropped, this, updateSoon);
+    connect(&voyage(), &DataUtils::vesselArrived, this, updateSoon);
     connect(&GClient::getInstance(), &GClient::localeChanged, this, updateSoon);
 }
 

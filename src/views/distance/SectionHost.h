@@ -5,7 +5,7 @@
 namespace brellix {
 
 /// The sections of the distance screen. Each is created when it is first shown, and kept. The
-/// one shown follows the language and every new schedule. Drawn by SectionStack.
+/// one shown follows the language, the vessel and every new schedule. Drawn by SectionStack.
 class SectionHost : public QObject
 {
     Q_OBJECT

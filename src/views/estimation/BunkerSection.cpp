@@ -72,7 +72,6 @@ BunkerSection::BunkerSection(QObject *parent)
     }
     connect(&m_bunkerSpin, &BunkerSpinner::selectedBunkerPrice, this,
             &BunkerSection::takePickedPrice);
-    connect(&voyage(), &DataUtils::vesselArrived, this, &BunkerSection::showValues);
 }
 
 NumberInput *BunkerSection::field(const QString &name) const

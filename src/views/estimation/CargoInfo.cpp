@@ -3,6 +3,7 @@
 #include "platform/Texts.h"
 #include "utils/NumberUtils.h"
 #include "utils/StringUtils.h"
+#include "views/VoyageTexts.h"
 #include "views/estimation/CargoSection.h"
 #include "voyage/DataUtils.h"
 
@@ -29,7 +30,7 @@ QStringList portNames()
 {
     QStringList names;
     for (const PortObject &port : openEstimate().pData)
-        names.append(port.PortID.isEmpty() ? "–" : port.PortName);
+        names.append(VoyageTexts::nameOf(port));
     return names;
 }
 

@@ -23,12 +23,9 @@ RowCard {
     RowLayout {
         spacing: Theme.dp(8)
 
-        PlainLabel {
+        CardHeading {
             objectName: "noBox"
             text: row.editor.noBox
-            color: Theme.link
-            font.pixelSize: Theme.smallFontSize
-            font.bold: true
         }
         TextBox {
             objectName: "nameBox"

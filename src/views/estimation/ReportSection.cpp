@@ -10,9 +10,6 @@ namespace brellix {
 ReportSection::ReportSection(QObject *parent)
     : Section(Tab::Report, "estimation/ReportLayout.qml", parent)
 {
-    // A route or a vessel's particulars may arrive while the report is shown.
-    connect(&voyage(), &DataUtils::needReDrawChanged, this, &ReportSection::recalculate);
-    connect(&voyage(), &DataUtils::vesselArrived, this, &ReportSection::recalculate);
     connect(&m_savePanel, &SavePanel::opening, this,
             [this] { m_savePanel.setEstiTitle(openEstimate().EstiTitle); });
     connect(&m_savePanel, &SavePanel::committed, this, &ReportSection::doSave);
