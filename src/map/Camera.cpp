@@ -5,13 +5,13 @@
 namespace brellix {
 namespace {
 
-constexpr double pointZoom = 4;
+constexpr double POINT_ZOOM = 4;
 // Room for the marker and the label of a point on the edge of an extent, in pixels at 240 dpi.
-constexpr QMarginsF extentPadding(16, 32, 16, 16);
+constexpr QMarginsF EXTENT_PADDING(16, 32, 16, 16);
 
 QRectF areaForExtent(const Viewport &viewport)
 {
-    const QRectF area = viewport.uncovered().marginsRemoved(extentPadding * viewport.scale);
+    const QRectF area = viewport.uncovered().marginsRemoved(EXTENT_PADDING * viewport.scale);
     return area.isEmpty() ? viewport.uncovered() : area;
 }
 
@@ -20,7 +20,7 @@ double fittingZoom(const Viewport &viewport, const Extent &extent)
     const QSizeF room = areaForExtent(viewport).size() / viewport.scale;
     const double resolution =
         std::max(extent.width() / room.width(), extent.height() / room.height());
-    return resolution > 0 ? ZoomLevel::zoomAt(resolution) : pointZoom;
+    return resolution > 0 ? ZoomLevel::zoomAt(resolution) : POINT_ZOOM;
 }
 
 void put(Viewport &viewport, MapPoint point, QPointF position)

@@ -7,7 +7,7 @@
 namespace brellix {
 namespace {
 
-constexpr double labelMargin = 4;
+constexpr double LABEL_MARGIN = 4;
 
 QRectF boxAround(QPointF middle, QSizeF size)
 {
@@ -79,7 +79,7 @@ const Marker *GraphicsLayer::markerAt(QPointF position, const Viewport &viewport
 void GraphicsLayer::prepare(const Viewport &viewport)
 {
     m_frame.clear();
-    LabelPlacer placer(viewport.uncovered() - (QMarginsF() + labelMargin * viewport.scale));
+    LabelPlacer placer(viewport.uncovered() - (QMarginsF() + LABEL_MARGIN * viewport.scale));
 
     for (const Marker &marker : m_markers) {
         if (!marker.isVisible())

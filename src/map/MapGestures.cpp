@@ -9,11 +9,11 @@ namespace brellix {
 namespace {
 
 // In pixels at 240 dpi.
-constexpr double tapSlop = 10;
-constexpr double doubleTapSlop = 40;
+constexpr double TAP_SLOP = 10;
+constexpr double DOUBLE_TAP_SLOP = 40;
 
-constexpr int glideMilliseconds = 180;
-constexpr double stepsPerNotch = 0.5;
+constexpr int GLIDE_MILLISECONDS = 180;
+constexpr double STEPS_PER_NOTCH = 0.5;
 
 /// From the first finger to the last; without length for a single one.
 QLineF spanOf(const QMap<int, QPointF> &fingers)
@@ -25,7 +25,7 @@ QLineF spanOf(const QMap<int, QPointF> &fingers)
 
 MapGestures::MapGestures(MapModel &map) : m_map(map)
 {
-    m_glide.setDuration(glideMilliseconds);
+    m_glide.setDuration(GLIDE_MILLISECONDS);
     m_glide.setEasingCurve(QEasingCurve::OutQuad);
     m_glide.setEndValue(0.0);
     QObject::connect(
@@ -67,16 +67,16 @@ void MapGestures::turnWheel(const QWheelEvent &event)
     const double notches = event.angleDelta().y() / double(QWheelEvent::DefaultDeltasPerStep);
     // A touchpad sends many small turns, which are smooth as they are.
     if (std::abs(notches) < 1)
-        m_map.camera().move(event.position(), event.position(), notches * stepsPerNotch);
+        m_map.camera().move(event.position(), event.position(), notches * STEPS_PER_NOTCH);
     else
-        glide(event.position(), notches * stepsPerNotch);
+        glide(event.position(), notches * STEPS_PER_NOTCH);
 }
 
 void MapGestures::follow(const Fingers &fingers)
 {
     const QLineF from = spanOf(m_fingers);
     const QLineF to = spanOf(fingers);
-    if (m_mayBeTap && QLineF(from.p1(), to.p1()).length() < tapSlop * scale())
+    if (m_mayBeTap && QLineF(from.p1(), to.p1()).length() < TAP_SLOP * scale())
         return;
 
     m_mayBeTap = false;
@@ -92,7 +92,7 @@ void MapGestures::tap(const Tap &tap)
     const quint64 interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
     const std::optional<Tap> last = std::exchange(m_lastTap, std::nullopt);
     if (last && tap.milliseconds - last->milliseconds < interval
-        && QLineF(last->position, tap.position).length() < doubleTapSlop * scale())
+        && QLineF(last->position, tap.position).length() < DOUBLE_TAP_SLOP * scale())
         return glide(tap.position, 1);
 
     // Reported at once: waiting for a second tap would make every marker feel slow.

@@ -7,17 +7,17 @@
 namespace brellix {
 namespace {
 
-constexpr double earthRadius = WORLD_SIZE / (2 * std::numbers::pi);
-constexpr double radiansPerDegree = std::numbers::pi / 180;
+constexpr double EARTH_RADIUS = WORLD_SIZE / (2 * std::numbers::pi);
+constexpr double RADIANS_PER_DEGREE = std::numbers::pi / 180;
 // The latitude at which the world is as high as it is wide.
-constexpr double edgeLatitude = 85.0511287798066;
+constexpr double EDGE_LATITUDE = 85.0511287798066;
 
 } // namespace
 
 MapPoint MapPoint::fromDegrees(double longitude, double latitude)
 {
-    const double radians = std::clamp(latitude, -edgeLatitude, edgeLatitude) * radiansPerDegree;
-    return {longitude / 360 * WORLD_SIZE, earthRadius * std::asinh(std::tan(radians))};
+    const double radians = std::clamp(latitude, -EDGE_LATITUDE, EDGE_LATITUDE) * RADIANS_PER_DEGREE;
+    return {longitude / 360 * WORLD_SIZE, EARTH_RADIUS * std::asinh(std::tan(radians))};
 }
 
 double MapPoint::longitude() const
@@ -27,7 +27,7 @@ double MapPoint::longitude() const
 
 double MapPoint::latitude() const
 {
-    return std::atan(std::sinh(y / earthRadius)) / radiansPerDegree;
+    return std::atan(std::sinh(y / EARTH_RADIUS)) / RADIANS_PER_DEGREE;
 }
 
 bool MapPoint::isValid() const

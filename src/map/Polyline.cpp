@@ -9,13 +9,13 @@ namespace {
 /// The path on the screen, without the points that are too close together to be told apart.
 QPolygonF project(const std::vector<MapPoint> &path, const Viewport &viewport)
 {
-    constexpr double leastStep = 2;
+    constexpr double LEAST_STEP = 2;
 
     QPolygonF positions;
     for (const MapPoint &point : path) {
         const QPointF position = viewport.toScreen(point);
         if (positions.isEmpty() || &point == &path.back()
-            || (position - positions.last()).manhattanLength() >= leastStep)
+            || (position - positions.last()).manhattanLength() >= LEAST_STEP)
             positions.append(position);
     }
     return positions;

@@ -10,7 +10,7 @@
 namespace brellix {
 namespace {
 
-constexpr double haloWidth = 2;
+constexpr double HALO_WIDTH = 2;
 
 QImage blankPicture(QSizeF size)
 {
@@ -70,7 +70,7 @@ QImage render(const TextSymbol &symbol, double scale)
     font.setPixelSize(qRound(symbol.size * scale));
     font.setBold(symbol.bold);
     const QFontMetricsF metrics(font);
-    const double halo = haloWidth * scale;
+    const double halo = HALO_WIDTH * scale;
 
     QPainterPath letters;
     letters.addText(halo, metrics.ascent() + halo / 2, font, symbol.text);

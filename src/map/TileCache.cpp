@@ -6,17 +6,17 @@
 namespace brellix {
 namespace {
 
-constexpr int mostUnderWay = 6;
+constexpr int MOST_UNDER_WAY = 6;
 // In tiles of a quarter of a megabyte. A large screen gets room for twice what it wants at once.
-constexpr qsizetype leastCapacity = 64;
-constexpr int largestSide = 512;
+constexpr qsizetype LEAST_CAPACITY = 64;
+constexpr int LARGEST_SIDE = 512;
 
 QImage decode(QByteArray bytes)
 {
     QBuffer buffer(&bytes);
     QImageReader reader(&buffer);
-    if (bytes.isEmpty() || reader.size().width() > largestSide
-        || reader.size().height() > largestSide)
+    if (bytes.isEmpty() || reader.size().width() > LARGEST_SIDE
+        || reader.size().height() > LARGEST_SIDE)
         return {};
     const QImage picture = reader.read();
     // The two formats that a painter scales fastest.
@@ -26,7 +26,7 @@ QImage decode(QByteArray bytes)
 
 } // namespace
 
-TileCache::TileCache(Fetch fetch) : m_fetch(std::move(fetch)), m_pictures(leastCapacity)
+TileCache::TileCache(Fetch fetch) : m_fetch(std::move(fetch)), m_pictures(LEAST_CAPACITY)
 {
     m_decoders.setMaxThreadCount(2);
 }
@@ -60,7 +60,7 @@ const QImage *TileCache::find(TileId tile) const
 
 void TileCache::loadNext()
 {
-    while (!m_waiting.empty() && m_underWay.size() < mostUnderWay) {
+    while (!m_waiting.empty() && m_underWay.size() < MOST_UNDER_WAY) {
         const TileId tile = m_waiting.front();
         m_waiting.pop_front();
         m_underWay.insert(tile);

@@ -10,7 +10,7 @@ using namespace std::chrono_literals;
 namespace brellix {
 namespace {
 
-constexpr auto retryDelay = 10s;
+constexpr auto RETRY_DELAY = 10s;
 
 struct Cell
 {
@@ -142,7 +142,7 @@ void TiledLayer::retryLater()
 {
     if (std::exchange(m_retryDue, true))
         return;
-    Platform::clock().after(retryDelay, m_cache.get(), [this] {
+    Platform::clock().after(RETRY_DELAY, m_cache.get(), [this] {
         m_retryDue = false;
         if (levels().isEmpty())
             load(m_cache.get());

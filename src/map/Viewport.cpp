@@ -35,14 +35,14 @@ QPointF Viewport::nearestCopy(MapPoint point, QPointF target) const
 QList<double> Viewport::shiftsInView(const QRectF &area) const
 {
     // No sound graphic spans this many worlds, and an unsound one must not hold up the frame.
-    constexpr int mostCopies = 32;
+    constexpr int MOST_COPIES = 32;
 
     QList<double> shifts;
     if (!(area.bottom() >= 0 && area.top() <= size.height()))
         return shifts;
     const double world = worldPixels();
     for (double shift = std::ceil(-area.right() / world) * world;
-         area.left() + shift <= size.width() && shifts.size() < mostCopies; shift += world)
+         area.left() + shift <= size.width() && shifts.size() < MOST_COPIES; shift += world)
         shifts.append(shift);
     return shifts;
 }

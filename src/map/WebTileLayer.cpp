@@ -11,8 +11,8 @@ using namespace std::chrono_literals;
 namespace brellix {
 namespace {
 
-constexpr auto timeout = 20s;
-constexpr qint64 largestReply = 4 << 20;
+constexpr auto TIMEOUT = 20s;
+constexpr qint64 LARGEST_REPLY = 4 << 20;
 
 std::optional<QByteArray> bodyOf(QNetworkReply &reply)
 {
@@ -53,9 +53,9 @@ void WebTileLayer::get(const QUrl &url, QObject *owner, Receiver receive)
 
     QNetworkReply *reply = m_network->get(QNetworkRequest(url));
     reply->setParent(owner);
-    Platform::clock().after(timeout, reply, [reply] { reply->abort(); });
+    Platform::clock().after(TIMEOUT, reply, [reply] { reply->abort(); });
     connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received) {
-        if (received > largestReply)
+        if (received > LARGEST_REPLY)
             reply->abort();
     });
     connect(reply, &QNetworkReply::finished, owner, [reply, receive = std::move(receive)] {

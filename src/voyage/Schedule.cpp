@@ -28,11 +28,11 @@ Totals layOut(QList<PortObject> &rows, const QDateTime &departure, const QString
 
 QDateTime addDays(const QDateTime &date, double days)
 {
-    constexpr double dayMs = 86'400'000;
+    constexpr double DAY_MS = 86'400'000;
     // The end of the year 9999. A slip on the keypad easily leads beyond it.
-    constexpr double lastMs = 253'402'300'799'999;
-    const double ms = double(date.toMSecsSinceEpoch()) + days * dayMs;
-    return std::abs(ms) <= lastMs ? QDateTime::fromMSecsSinceEpoch(qint64(ms)) : QDateTime();
+    constexpr double LAST_MS = 253'402'300'799'999;
+    const double ms = double(date.toMSecsSinceEpoch()) + days * DAY_MS;
+    return std::abs(ms) <= LAST_MS ? QDateTime::fromMSecsSinceEpoch(qint64(ms)) : QDateTime();
 }
 
 bool isNotOneSpeed(const QList<PortObject> &rows)

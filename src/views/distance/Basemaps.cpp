@@ -42,8 +42,7 @@ Basemaps::Basemaps(MapModel &map)
             [this](int index) { choose(m_mapC.mapsList()[index]); });
     for (TiledLayer *layer : layers())
         connect(layer, &TiledLayer::loaded, this, &Basemaps::loadTileLods);
-    connect(&map, &MapModel::loaded, this,
-            [this] { Platform::clock().after(LEVELS_DELAY, this, [this] { loadTileLods(); }); });
+    connect(&map, &MapModel::loaded, this, &Basemaps::myMap_loadHandler);
     swicthMap();
 }
 
@@ -67,6 +66,11 @@ void Basemaps::swicthMap()
     m_map.reorderLayer(current.id(), 0);
     m_mapC.mark(m_currMapObj ? m_currMapObj->id : MapChoice::OFFLINE);
     loadTileLods();
+}
+
+void Basemaps::myMap_loadHandler()
+{
+    Platform::clock().after(LEVELS_DELAY, this, [this] { loadTileLods(); });
 }
 
 void Basemaps::loadTileLods()

@@ -23,6 +23,7 @@ public:
 private:
     void choose(const MapChoice &choice);
     void swicthMap();
+    void myMap_loadHandler();
     void loadTileLods();
     TiledLayer &currentLayer() const;
     std::array<TiledLayer *, 3> layers() const;

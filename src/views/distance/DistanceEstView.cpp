@@ -6,7 +6,7 @@
 namespace brellix {
 namespace {
 
-const QMap<DistanceViewState, Tab> sectionTabs{
+const QMap<DistanceViewState, Tab> SECTION_TABS{
     {DistanceViewState::PortRotation, Tab::PortRotation},
     {DistanceViewState::Cargo, Tab::Cargo},
     {DistanceViewState::Bunker, Tab::Bunker},
@@ -25,7 +25,7 @@ void DistanceEstView::setCurrentState(DistanceViewState state)
 {
     if (std::exchange(m_currentState, state) == state)
         return;
-    sections->show(sectionTabs.value(state, Tab::Map));
+    sections->show(SECTION_TABS.value(state, Tab::Map));
     emit currentStateChanged();
 }
 
@@ -59,7 +59,7 @@ void DistanceEstView::activated()
     // The guest may follow a user who signed out from a section.
     if (sections->shown() && GClient::getInstance().isDemoUser())
         setCurrentState(DistanceViewState::Default);
-    AppHost::current().selectTopButton(sectionTabs.value(m_currentState, Tab::Map));
+    AppHost::current().selectTopButton(SECTION_TABS.value(m_currentState, Tab::Map));
     updateView();
     sections->updateShown();
 }

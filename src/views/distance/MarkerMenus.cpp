@@ -46,16 +46,30 @@ MarkerMenus::MarkerMenus(MapModel &map, const PortMarkers &ports, RoutePoints &r
 void MarkerMenus::mapClickhandler(QPointF tap)
 {
     m_infoWindow.close();
+    if (const PortRotationEntry *port = getClickedPort(tap))
+        offerActions(*port);
+    else if (const RoutePointEntry *routePoint = getClickedRoute(tap))
+        offerStates(*routePoint);
+}
+
+const PortRotationEntry *MarkerMenus::getClickedPort(QPointF tap) const
+{
     for (const PortRotationEntry &entry : m_ports.portRotationArr()) {
         if (isWithinReach(entry.point, tap))
-            return offerActions(entry);
+            return &entry;
     }
+    return nullptr;
+}
+
+const RoutePointEntry *MarkerMenus::getClickedRoute(QPointF tap) const
+{
     if (!m_routePoints.isShown())
-        return;
+        return nullptr;
     for (const RoutePointEntry &entry : m_routePoints.routeArr()) {
         if (entry.graphic->isVisible() && isWithinReach(entry.graphic->point(), tap))
-            return offerStates(entry);
+            return &entry;
     }
+    return nullptr;
 }
 
 bool MarkerMenus::isWithinReach(MapPoint point, QPointF tap) const
@@ -154,11 +168,11 @@ void MarkerMenus::offerViaPositions(const PortObject &via, MapPoint point)
         .anchor = point,
         .title = Texts::get("routePositionDec"),
         .rows = others,
-        .picked = [this, via](int row) { insertVia(via, row); },
+        .picked = [this, via](int row) { selectRoutePosition(via, row); },
     });
 }
 
-void MarkerMenus::insertVia(const PortObject &via, int pickedRow)
+void MarkerMenus::selectRoutePosition(const PortObject &via, int pickedRow)
 {
     removeFromRotation(via.PortID);
     // After the picked port, but a voyage does not end at sea.

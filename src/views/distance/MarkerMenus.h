@@ -25,6 +25,8 @@ signals:
 
 private:
     void mapClickhandler(QPointF tap);
+    const PortRotationEntry *getClickedPort(QPointF tap) const;
+    const RoutePointEntry *getClickedRoute(QPointF tap) const;
     bool isWithinReach(MapPoint point, QPointF tap) const;
 
     void offerActions(const PortRotationEntry &entry);
@@ -34,7 +36,7 @@ private:
     void offerStates(const RoutePointEntry &entry);
     void selectRouteState(const PortObject &via, MapPoint point, RouteState state);
     void offerViaPositions(const PortObject &via, MapPoint point);
-    void insertVia(const PortObject &via, int pickedRow);
+    void selectRoutePosition(const PortObject &via, int pickedRow);
 
     MapModel &m_map;
     const PortMarkers &m_ports;

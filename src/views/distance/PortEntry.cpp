@@ -20,7 +20,7 @@ void setAdUrl(const QString &portID)
 PortEntry::PortEntry(RouteMap &map) : m_map(map)
 {
     isMap = true;
-    connect(this, &MyAutoComboBox::CLOSE_PORT_DROPDOWN, this, &PortEntry::takePick);
+    connect(this, &MyAutoComboBox::CLOSE_PORT_DROPDOWN, this, &PortEntry::portCbx_closeHandler);
     connect(&map, &RouteMap::rotationEdited, this, &PortEntry::updatePrompt);
     connect(&GClient::getInstance(), &GClient::localeChanged, this, &PortEntry::updatePrompt);
 }
@@ -37,7 +37,7 @@ void PortEntry::clear()
     selectedIndex = -1;
 }
 
-void PortEntry::takePick()
+void PortEntry::portCbx_closeHandler()
 {
     if (!selectedItem || text().isEmpty())
         return;

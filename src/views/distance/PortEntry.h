@@ -16,7 +16,7 @@ public:
     void clear();
 
 private:
-    void takePick();
+    void portCbx_closeHandler();
 
     RouteMap &m_map;
 };

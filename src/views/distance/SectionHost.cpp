@@ -16,7 +16,7 @@ Section *create(QObject *parent)
     return new T(parent);
 }
 
-const QMap<Tab, Section *(*)(QObject *)> makers{
+const QMap<Tab, Section *(*)(QObject *)> MAKERS{
     {Tab::PortRotation, create<PortSection>},
     {Tab::Cargo, create<CargoSection>},
     {Tab::Bunker, create<BunkerSection>},
@@ -39,21 +39,21 @@ SectionHost::SectionHost(QObject *parent) : QObject(parent)
 
 int SectionHost::count()
 {
-    return int(makers.size());
+    return int(MAKERS.size());
 }
 
 QVariantList SectionHost::created() const
 {
     QVariantList sections;
-    for (const Tab tab : makers.keys())
+    for (const Tab tab : MAKERS.keys())
         sections.append(QVariant::fromValue(m_sections.value(tab)));
     return sections;
 }
 
 void SectionHost::show(Tab tab)
 {
-    if (makers.contains(tab) && !m_sections.contains(tab)) {
-        m_sections.insert(tab, makers[tab](this));
+    if (MAKERS.contains(tab) && !m_sections.contains(tab)) {
+        m_sections.insert(tab, MAKERS[tab](this));
         emit createdChanged();
     }
     Section *section = m_sections.value(tab);

@@ -19,7 +19,7 @@ struct Period
     QDateTime InParamATVoyageEstiQry::*bound = &InParamATVoyageEstiQry::EstiBeginDate;
 };
 
-constexpr Period periods[] = {
+constexpr Period PERIODS[] = {
     {"timeFilter1", 1},
     {"timeFilter2", 3},
     {"timeFilter3", 6},
@@ -77,7 +77,7 @@ void RecordView::activated()
 void RecordView::changeLocale()
 {
     QStringList captions;
-    for (const Period &period : periods)
+    for (const Period &period : PERIODS)
         captions.append(Texts::get(period.captionKey));
     m_timeBox.setEntries(captions);
     showPeriod(std::max(m_timeBox.selectedIndex(), 0));
@@ -110,7 +110,7 @@ void RecordView::applyFilters()
 
 InParamATVoyageEstiQry RecordView::buildQuery() const
 {
-    const Period &period = periods[m_timeBox.selectedIndex()];
+    const Period &period = PERIODS[m_timeBox.selectedIndex()];
     InParamATVoyageEstiQry query;
     query.OperID = GClient::getInstance().userInfo.OperID;
     query.EstiTitle = m_searchKey;

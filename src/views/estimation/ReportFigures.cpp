@@ -24,7 +24,7 @@ struct Figure
     const char *captionKey = nullptr;
 };
 
-constexpr Figure figures[] = {
+constexpr Figure FIGURES[] = {
     {"profiteBox", &Result::Profit, grouped},
     {"asHireBox", &Result::HirePerDay, grouped},
 
@@ -60,7 +60,7 @@ constexpr Figure figures[] = {
 QVariant rowsOf(Card card)
 {
     QVariantList rows;
-    for (const Figure &figure : figures) {
+    for (const Figure &figure : FIGURES) {
         if (figure.card == card) {
             rows.append(QVariantMap{{"name", figure.name},
                                     {"captionKey", figure.captionKey},
@@ -80,7 +80,7 @@ QVariantList breakdown()
 QVariantMap texts(const EstimateResultObject &result)
 {
     QVariantMap texts;
-    for (const Figure &figure : figures)
+    for (const Figure &figure : FIGURES)
         texts.insert(figure.name, figure.format(result.*figure.value, 2));
     return texts;
 }

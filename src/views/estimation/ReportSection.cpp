@@ -36,8 +36,14 @@ void ReportSection::toMail() const
 void ReportSection::recalculate()
 {
     EstiInputData &input = openEstimate();
-    m_resultData = calculateResult(input);
-    input.estimateCostGrid.setOpExpense(m_resultData);
+    const EstimateResultObject result = calculateResult(input);
+    input.estimateCostGrid.setOpExpense(result);
+    setReportData(result);
+}
+
+void ReportSection::setReportData(const EstimateResultObject &result)
+{
+    m_resultData = result;
     emit resultChanged();
 }
 

@@ -38,6 +38,7 @@ signals:
 
 private:
     void recalculate();
+    void setReportData(const EstimateResultObject &result);
     void doSave(const SaveData &save);
     QString buildEstiContent();
 
