@@ -37,7 +37,6 @@ public:
     const QString &tooltip() const { return m_tooltip; }
     const QImage &picture(double scale) const { return m_sprite.picture(scale); }
 
-    const MarkerSymbols &symbols() const { return m_sprite.symbol(); }
     void setSymbols(MarkerSymbols symbols);
 
     bool isVisible() const { return m_visible; }

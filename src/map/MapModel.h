@@ -16,7 +16,6 @@ class MapModel : public QObject
     QML_UNCREATABLE("A screen owns its map.")
     Q_PROPERTY(QString attribution READ attribution NOTIFY basemapChanged)
     Q_PROPERTY(QString statusKey READ statusKey NOTIFY basemapChanged)
-    Q_PROPERTY(bool infoWindowShown READ isInfoWindowShown NOTIFY infoWindowChanged)
     Q_PROPERTY(QPointF infoWindowPosition READ infoWindowPosition NOTIFY infoWindowChanged)
 
 public:
@@ -40,7 +39,6 @@ public:
 
     /// Starts the basemaps and gives the notice `loaded`, once. A view does so when it is drawn.
     void initialise();
-    bool isLoaded() const { return m_loaded; }
     /// True while the basemap, or a tile that the last frame wanted, is on its way.
     bool isLoadingTiles() const;
 
@@ -51,7 +49,6 @@ public:
 
     void showInfoWindow(MapPoint anchor);
     void hideInfoWindow();
-    bool isInfoWindowShown() const { return m_infoWindowShown; }
     /// Where the anchor is in the view, or would be if the view reached that far.
     QPointF infoWindowPosition() const { return screenPosition(m_infoWindowAnchor); }
 

@@ -7,7 +7,6 @@ import Orvo.Skin
 MapCanvas {
     id: view
 
-    readonly property bool infoWindowShown: map ? map.infoWindowShown : false
     readonly property point infoWindowPosition: map ? map.infoWindowPosition : Qt.point(0, 0)
 
     clip: true

@@ -12,7 +12,6 @@ class OnlineTileLayer final : public WebTileLayer
 public:
     using WebTileLayer::WebTileLayer;
 
-    const QString &url() const { return m_url; }
     void setUrl(const QString &url);
 
 private:

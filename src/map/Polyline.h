@@ -15,7 +15,6 @@ public:
     Polyline(std::vector<MapPoint> path, LineSymbol symbol);
 
     const std::vector<MapPoint> &path() const { return m_path; }
-    const LineSymbol &symbol() const { return m_symbol; }
 
     void paint(QPainter &painter, const Viewport &viewport) const;
 
