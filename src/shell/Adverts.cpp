@@ -14,7 +14,7 @@ constexpr int MAX_ADVERTS = 5;
 
 QList<AdEntry> &rotation()
 {
-    return DataUtils::getInstance().adArr;
+    return voyage().adArr;
 }
 
 /// -1 when no advert of the rotation has that picture.

@@ -32,7 +32,7 @@ bool SignIn::loginSuccess(const QJsonObject &data, bool reloadPorts)
     }
     PortSyncService::getInstance().syncDelPortInfo();
     PortSyncService::getInstance().syncUpdatePortInfo();
-    DataUtils::getInstance().doQueryShipList();
+    voyage().doQueryShipList();
     m_navigator.slideMenu()->showUser();
     returnToDistanceScreen();
     return true;

@@ -25,7 +25,7 @@ void Startup::init()
     app.initLocale(LocalDataManager::getLocale());
     PortDbService::getInstance().loadPort();
     PortDbService::getInstance().loadSyncTime();
-    DataUtils::getInstance().speed = LocalDataManager::getDefaultSpeed();
+    voyage().speed = LocalDataManager::getDefaultSpeed();
     app.setAdUrl("");
     m_screenImg.showAsset("assets/splash.png");
 }

@@ -107,7 +107,7 @@ void SettingView::onChangeSpeed()
 void SettingView::onCloseRouteList()
 {
     const QString exclusions = m_primaryRouteList.getRouteListStr();
-    DataUtils::getInstance().defaultExRouteStr = exclusions;
+    voyage().defaultExRouteStr = exclusions;
     LocalDataManager::saveGlobalData(Constant::EXC_ROUTE_STR, exclusions);
 }
 
