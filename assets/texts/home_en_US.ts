@@ -2,16 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
-  <name>common</name>
+  <name/>
+  <!-- common -->
   <message id="errServiceInsecure"><source/><translation>The connection to the server is not secure.</translation></message>
   <message id="errServiceReply"><source/><translation>The server's reply could not be read.</translation></message>
   <message id="errServiceStatus"><source/><translation>The server is not available (HTTP %1).</translation></message>
   <message id="errServiceTimeout"><source/><translation>The server did not answer in time.</translation></message>
   <message id="errServiceUnreachable"><source/><translation>Cannot reach the server. Please check your network.</translation></message>
   <message id="today"><source/><translation>Today </translation></message>
-</context>
-<context>
-  <name>controls</name>
+
+  <!-- controls -->
   <message id="alertClose"><source/><translation>Close</translation></message>
   <message id="alertLogIn"><source/><translation>Log in</translation></message>
   <message id="alertSignUp"><source/><translation>Sign up</translation></message>
@@ -32,9 +32,8 @@
   <message id="numberTooLarge"><source/><translation>The number cannot be more than %1.</translation></message>
   <message id="numberTooPrecise"><source/><translation>The number has too many decimals.</translation></message>
   <message id="numberTooSmall"><source/><translation>The number cannot be less than %1.</translation></message>
-</context>
-<context>
-  <name>shell</name>
+
+  <!-- shell -->
   <message id="appName"><source/><translation>Orvo Distance</translation></message>
   <message id="appTagline"><source/><translation>Sea distances and voyage estimates</translation></message>
   <message id="menuDistance"><source/><translation>Distance</translation></message>
@@ -66,9 +65,8 @@
   <message id="introReadyText"><source/><translation>Work out your first voyage now. The guide is always there under Help in the menu.</translation></message>
   <message id="introStart"><source/><translation>Get started</translation></message>
   <message id="introHelp"><source/><translation>Read the guide</translation></message>
-</context>
-<context>
-  <name>account</name>
+
+  <!-- account -->
   <message id="accountEmail"><source/><translation>E-mail address</translation></message>
   <message id="accountPassword"><source/><translation>Password</translation></message>
   <message id="loginForgotPassword"><source/><translation>Forgot your password?</translation></message>
@@ -102,9 +100,8 @@
   <message id="companyShortAlert"><source/><translation>The name needs at least 4 characters.</translation></message>
   <message id="companyLongAlert"><source/><translation>The name may have at most 30 characters.</translation></message>
   <message id="termCheckAlert"><source/><translation>Please accept the terms of service.</translation></message>
-</context>
-<context>
-  <name>settings</name>
+
+  <!-- settings -->
   <message id="settingUser"><source/><translation>Signed in as</translation></message>
   <message id="settingRoute"><source/><translation>Default passages</translation></message>
   <message id="settingRouteChoose"><source/><translation>Choose…</translation></message>
@@ -117,15 +114,13 @@
   <message id="settingVersion"><source/><translation>Version</translation></message>
   <message id="updateNewVersion"><source/><translation>Download the new version</translation></message>
   <message id="noNewVersion"><source/><translation>This is the latest version</translation></message>
-</context>
-<context>
-  <name>map</name>
+
+  <!-- map -->
   <message id="mapName"><source/><translation>Map</translation></message>
   <message id="mapNotSetUp"><source/><translation>This map is not set up. Choose another.</translation></message>
   <message id="mapUnreachable"><source/><translation>This map cannot be reached.</translation></message>
-</context>
-<context>
-  <name>distance</name>
+
+  <!-- distance -->
   <message id="dSPEED"><source/><translation>Speed</translation></message>
   <message id="dKnot"><source/><translation>kn</translation></message>
   <message id="speedWhole"><source/><translation>Knots</translation></message>
@@ -165,9 +160,8 @@
   <message id="bugEmptyErr"><source/><translation>Please write your feedback first.</translation></message>
   <message id="bugSubmited"><source/><translation>Thank you. Your feedback has been sent.</translation></message>
   <message id="bugSubmitFailed"><source/><translation>Your feedback could not be sent. Please try again.</translation></message>
-</context>
-<context>
-  <name>rotation</name>
+
+  <!-- rotation -->
   <message id="Loading"><source/><translation>Loading</translation></message>
   <message id="Discharging"><source/><translation>Discharging</translation></message>
   <message id="Ballast"><source/><translation>Ballast</translation></message>
@@ -201,9 +195,8 @@
   <message id="portDepart"><source/><translation>Depart</translation></message>
   <message id="portMargins"><source/><translation>Margins</translation></message>
   <message id="portCalculate"><source/><translation>Calculate</translation></message>
-</context>
-<context>
-  <name>cargo</name>
+
+  <!-- cargo -->
   <message id="cargoTitle"><source/><translation>Cargo</translation></message>
   <message id="cargoNo"><source/><translation>Cargo</translation></message>
   <message id="cargoName"><source/><translation>Name of the cargo</translation></message>
@@ -218,9 +211,8 @@
   <message id="cargoBrokerage"><source/><translation>Brokerage, %</translation></message>
   <message id="cargoTax"><source/><translation>Freight tax, %</translation></message>
   <message id="cargoRevenue"><source/><translation>Revenue</translation></message>
-</context>
-<context>
-  <name>bunker</name>
+
+  <!-- bunker -->
   <message id="bunkerTitle"><source/><translation>Bunkers and costs</translation></message>
   <message id="bunkerPerDay"><source/><translation>Tonnes per day</translation></message>
   <message id="bunkerFuelOil"><source/><translation>Fuel oil</translation></message>
@@ -247,9 +239,8 @@
   <message id="bunkerILOHC"><source/><translation>ILOHC (cost)</translation></message>
   <message id="bunkerBallastBonus"><source/><translation>Ballast bonus (cost)</translation></message>
   <message id="bunkerOther"><source/><translation>Other costs</translation></message>
-</context>
-<context>
-  <name>report</name>
+
+  <!-- report -->
   <message id="eProfitLoss"><source/><translation>Profit / loss</translation></message>
   <message id="eAsHireDay"><source/><translation>TCE per day</translation></message>
   <message id="eTtlRevenue"><source/><translation>Total revenue</translation></message>
@@ -291,9 +282,8 @@
   <message id="saveAs"><source/><translation>Save as new</translation></message>
   <message id="eSaveSuccess"><source/><translation>The estimate has been saved.</translation></message>
   <message id="eSaveFailed"><source/><translation>“%1” could not be saved.</translation></message>
-</context>
-<context>
-  <name>history</name>
+
+  <!-- history -->
   <message id="timeFilter1"><source/><translation>Past month</translation></message>
   <message id="timeFilter2"><source/><translation>Past 3 months</translation></message>
   <message id="timeFilter3"><source/><translation>Past 6 months</translation></message>

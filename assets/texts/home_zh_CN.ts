@@ -2,16 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
-  <name>common</name>
+  <name/>
+  <!-- common -->
   <message id="errServiceInsecure"><source/><translation>与服务器的连接不安全。</translation></message>
   <message id="errServiceReply"><source/><translation>无法读取服务器的响应。</translation></message>
   <message id="errServiceStatus"><source/><translation>服务器暂时不可用（HTTP %1）。</translation></message>
   <message id="errServiceTimeout"><source/><translation>服务器响应超时。</translation></message>
   <message id="errServiceUnreachable"><source/><translation>无法连接服务器，请检查网络。</translation></message>
   <message id="today"><source/><translation>今天 </translation></message>
-</context>
-<context>
-  <name>controls</name>
+
+  <!-- controls -->
   <message id="alertClose"><source/><translation>关闭</translation></message>
   <message id="alertLogIn"><source/><translation>登录</translation></message>
   <message id="alertSignUp"><source/><translation>注册</translation></message>
@@ -32,9 +32,8 @@
   <message id="numberTooLarge"><source/><translation>数值不能大于 %1。</translation></message>
   <message id="numberTooPrecise"><source/><translation>小数位数过多。</translation></message>
   <message id="numberTooSmall"><source/><translation>数值不能小于 %1。</translation></message>
-</context>
-<context>
-  <name>shell</name>
+
+  <!-- shell -->
   <message id="appName"><source/><translation>Orvo Distance</translation></message>
   <message id="appTagline"><source/><translation>海运里程与航次估算</translation></message>
   <message id="menuDistance"><source/><translation>里程计算</translation></message>
@@ -66,9 +65,8 @@
   <message id="introReadyText"><source/><translation>现在就来估算第一个航次吧。&#10;使用指南可随时在菜单的“帮助”中查看。</translation></message>
   <message id="introStart"><source/><translation>开始使用</translation></message>
   <message id="introHelp"><source/><translation>查看使用指南</translation></message>
-</context>
-<context>
-  <name>account</name>
+
+  <!-- account -->
   <message id="accountEmail"><source/><translation>电子邮箱</translation></message>
   <message id="accountPassword"><source/><translation>密码</translation></message>
   <message id="loginForgotPassword"><source/><translation>忘记密码？</translation></message>
@@ -102,9 +100,8 @@
   <message id="companyShortAlert"><source/><translation>公司名称不能少于 4 个字符。</translation></message>
   <message id="companyLongAlert"><source/><translation>公司名称不能超过 30 个字符。</translation></message>
   <message id="termCheckAlert"><source/><translation>请先同意服务条款。</translation></message>
-</context>
-<context>
-  <name>settings</name>
+
+  <!-- settings -->
   <message id="settingUser"><source/><translation>当前用户</translation></message>
   <message id="settingRoute"><source/><translation>默认航路</translation></message>
   <message id="settingRouteChoose"><source/><translation>选择…</translation></message>
@@ -117,15 +114,13 @@
   <message id="settingVersion"><source/><translation>版本</translation></message>
   <message id="updateNewVersion"><source/><translation>下载新版本</translation></message>
   <message id="noNewVersion"><source/><translation>已是最新版本</translation></message>
-</context>
-<context>
-  <name>map</name>
+
+  <!-- map -->
   <message id="mapName"><source/><translation>地图</translation></message>
   <message id="mapNotSetUp"><source/><translation>此地图尚未配置，请选择其他地图。</translation></message>
   <message id="mapUnreachable"><source/><translation>无法连接此地图。</translation></message>
-</context>
-<context>
-  <name>distance</name>
+
+  <!-- distance -->
   <message id="dSPEED"><source/><translation>航速</translation></message>
   <message id="dKnot"><source/><translation>节</translation></message>
   <message id="speedWhole"><source/><translation>节</translation></message>
@@ -165,9 +160,8 @@
   <message id="bugEmptyErr"><source/><translation>请先填写反馈内容。</translation></message>
   <message id="bugSubmited"><source/><translation>反馈已提交，谢谢！</translation></message>
   <message id="bugSubmitFailed"><source/><translation>反馈提交失败，请重试。</translation></message>
-</context>
-<context>
-  <name>rotation</name>
+
+  <!-- rotation -->
   <message id="Loading"><source/><translation>装货</translation></message>
   <message id="Discharging"><source/><translation>卸货</translation></message>
   <message id="Ballast"><source/><translation>空放</translation></message>
@@ -201,9 +195,8 @@
   <message id="portDepart"><source/><translation>离港</translation></message>
   <message id="portMargins"><source/><translation>富余时间</translation></message>
   <message id="portCalculate"><source/><translation>计算</translation></message>
-</context>
-<context>
-  <name>cargo</name>
+
+  <!-- cargo -->
   <message id="cargoTitle"><source/><translation>货物</translation></message>
   <message id="cargoNo"><source/><translation>货物</translation></message>
   <message id="cargoName"><source/><translation>货名</translation></message>
@@ -218,9 +211,8 @@
   <message id="cargoBrokerage"><source/><translation>经纪佣金（%）</translation></message>
   <message id="cargoTax"><source/><translation>运费税（%）</translation></message>
   <message id="cargoRevenue"><source/><translation>运费收入</translation></message>
-</context>
-<context>
-  <name>bunker</name>
+
+  <!-- bunker -->
   <message id="bunkerTitle"><source/><translation>燃油与费用</translation></message>
   <message id="bunkerPerDay"><source/><translation>日耗（吨/天）</translation></message>
   <message id="bunkerFuelOil"><source/><translation>重油 FO</translation></message>
@@ -247,9 +239,8 @@
   <message id="bunkerILOHC"><source/><translation>扫舱费 ILOHC（支出）</translation></message>
   <message id="bunkerBallastBonus"><source/><translation>空放补贴（支出）</translation></message>
   <message id="bunkerOther"><source/><translation>其他费用（支出）</translation></message>
-</context>
-<context>
-  <name>report</name>
+
+  <!-- report -->
   <message id="eProfitLoss"><source/><translation>盈亏</translation></message>
   <message id="eAsHireDay"><source/><translation>日等价期租</translation></message>
   <message id="eTtlRevenue"><source/><translation>总收入</translation></message>
@@ -291,9 +282,8 @@
   <message id="saveAs"><source/><translation>另存为</translation></message>
   <message id="eSaveSuccess"><source/><translation>估算已保存。</translation></message>
   <message id="eSaveFailed"><source/><translation>“%1”保存失败。</translation></message>
-</context>
-<context>
-  <name>history</name>
+
+  <!-- history -->
   <message id="timeFilter1"><source/><translation>最近一个月</translation></message>
   <message id="timeFilter2"><source/><translation>最近三个月</translation></message>
   <message id="timeFilter3"><source/><translation>最近六个月</translation></message>
