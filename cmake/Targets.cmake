@@ -1,5 +1,6 @@
-# The kinds of target the project is made of. A library links only the layers below it, so an
-# include that points the wrong way fails to link.
+# The kinds of target the project is made of. A library links only the layers below it, but as the
+# libraries of a program share one include root, an include that points the wrong way still links:
+# tests/layers looks for one.
 
 include(GoogleTest)
 

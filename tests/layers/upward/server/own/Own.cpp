@@ -1,0 +1,3 @@
+#include "own/Own.h"
+#include "high/High.h"
+#include "low/Low.h"
