@@ -23,13 +23,14 @@ void Service::addLoginOperations()
     using enum Gateway::Parameter;
     const QString service = "globalservice";
     // The last argument of each, the client's system or the stamp of its price list, is not needed.
-    m_gateway.add(service, "mobileLogin", {Text, Text, Text}, [this](const auto &arguments) {
-        return m_logins.signIn(arguments[0].toString(), arguments[1].toString());
-    });
+    m_gateway.add(service, "mobileLogin", {Text, Text, Text},
+                  [this](const auto &arguments, const QString &) {
+                      return m_logins.signIn(arguments[0].toString(), arguments[1].toString());
+                  });
     m_gateway.add(service, "mobileDemoLogin", {Text},
-                  [this](const auto &) { return m_logins.signInGuest(); });
+                  [this](const auto &, const QString &) { return m_logins.signInGuest(); });
     m_gateway.add(service, "qryBunkerPrice", {Number},
-                  [this](const auto &) { return m_bunkerPrices.list(); });
+                  [this](const auto &, const QString &) { return m_bunkerPrices.list(); });
 }
 
 void Service::addBusinessOperations()
@@ -61,7 +62,9 @@ void Service::addAdvertOperations()
 {
     const auto add = [this](const QString &service, const QString &name, auto operation) {
         m_gateway.add("OrvoCustomTool/" + service, name, {Gateway::Object},
-                      [operation](const auto &arguments) { return operation(arguments[0]); });
+                      [operation](const auto &arguments, const QString &) {
+                          return operation(arguments[0]);
+                      });
     };
     add("AdService", "getAd", std::bind_front(&Adverts::pick, &m_adverts));
     add("AdService", "addAdShow", std::bind_front(&Adverts::noteShowing, &m_adverts));

@@ -35,14 +35,14 @@ void Gateway::add(const QString &service, const QString &name, QList<Parameter> 
     m_operations[{service, name}] = {std::move(parameters), std::move(operation)};
 }
 
-std::optional<QByteArray> Gateway::respond(QByteArrayView body) const
+std::optional<QByteArray> Gateway::respond(QByteArrayView body, const QString &address) const
 {
     const auto requests = amf::readRequests(body);
     if (!requests)
         return std::nullopt;
     QList<amf::Reply> replies;
     for (const amf::Request &request : *requests)
-        replies.append(toReply(request, call(request)));
+        replies.append(toReply(request, call(request, address)));
     return amf::writeReplies(replies);
 }
 
@@ -60,7 +60,7 @@ QString Gateway::operationName(const amf::Request &request)
     return businessName(alias.section('.', -1));
 }
 
-Answer Gateway::call(const amf::Request &request) const
+Answer Gateway::call(const amf::Request &request, const QString &address) const
 {
     if (request.isPing)
         return QVariant();
@@ -74,7 +74,7 @@ Answer Gateway::call(const amf::Request &request) const
     const auto &[parameters, operation] = found->second;
     if (!std::ranges::equal(request.arguments, parameters, fits))
         return Refusal{"Wrong arguments for " + name};
-    return operation(request.arguments);
+    return operation(request.arguments, address);
 }
 
 } // namespace brellix::server

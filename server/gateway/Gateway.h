@@ -15,7 +15,8 @@ class Gateway
 {
 public:
     enum Parameter { Text, Number, Object };
-    using Operation = std::function<Answer(const QVariantList &arguments)>;
+    /// `address` is the caller's IP address as text, for operations that must tell callers apart.
+    using Operation = std::function<Answer(const QVariantList &arguments, const QString &address)>;
 
     /// `service` is the destination; for the services of the destination "amfphp", the source.
     void add(const QString &service, const QString &name, QList<Parameter> parameters,
@@ -27,7 +28,7 @@ public:
                      std::function<Answer(const Request &, const QString &token)> operation)
     {
         add(service, businessName(amf::recordName<Request>()), {Object, Text},
-            [operation](const QVariantList &arguments) -> Answer {
+            [operation](const QVariantList &arguments, const QString &) -> Answer {
                 const auto request = amf::fromValue<Request>(arguments[0]);
                 if (!request)
                     return Refusal{"A field of the request has the wrong type"};
@@ -35,8 +36,9 @@ public:
             });
     }
 
-    /// The body of the HTTP response to this body of a request. Nothing when that is not AMF.
-    std::optional<QByteArray> respond(QByteArrayView body) const;
+    /// The body of the HTTP response to this body of a request from `address`. Nothing when that
+    /// is not AMF.
+    std::optional<QByteArray> respond(QByteArrayView body, const QString &address) const;
 
 private:
     struct Entry
@@ -47,7 +49,7 @@ private:
 
     static QString businessName(const QString &recordName);
     static QString operationName(const amf::Request &request);
-    Answer call(const amf::Request &request) const;
+    Answer call(const amf::Request &request, const QString &address) const;
 
     std::map<std::pair<QString, QString>, Entry> m_operations;
 };

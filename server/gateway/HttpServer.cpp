@@ -40,7 +40,8 @@ void serveCall(const Gateway &gateway, const httplib::Request &request, httplib:
     if (size > MAX_BODY_SIZE || response.status == 413)
         return refuse(response, 413, "The body is larger than 16 MB");
 
-    const auto reply = isWhole ? gateway.respond(body) : std::nullopt;
+    const auto reply =
+        isWhole ? gateway.respond(body, QString::fromStdString(request.remote_addr)) : std::nullopt;
     if (!reply)
         return refuse(response, 400, "The body is not an AMF request");
     response.set_content(reply->constData(), size_t(reply->size()), amf::CONTENT_TYPE);
