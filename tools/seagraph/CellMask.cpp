@@ -32,6 +32,12 @@ void CellMask::set(Cell cell)
         m_rows[cell.row][cell.wrappedColumn()] = true;
 }
 
+void CellMask::add(const CellMask &other)
+{
+    for (std::size_t row = 0; row < m_rows.size(); ++row)
+        m_rows[row] |= other.m_rows[row];
+}
+
 void CellMask::fill(const Shape &shape)
 {
     // Where the outlines cross each row. Sorted, these are the two ends of one run after another.

@@ -15,6 +15,8 @@ public:
     /// A cell north or south of the chart is ignored.
     void set(Cell cell);
 
+    /// Sets the cells that are set in the other.
+    void add(const CellMask &other);
     /// Sets the cells whose centres lie in the shape.
     void fill(const Shape &shape);
     /// Sets the cells that the shape's outlines run through, so that no islet or spit is lost.

@@ -69,16 +69,25 @@ void addArea(CsvRow &row, Geography &geography)
 {
     Line outline = toLine(row, "outline");
     outline.push_back(outline.front());
-    if (const QString code = row.text("code"); code.isEmpty())
-        geography.foulGround.push_back({outline});
-    else
+    const QString code = row.text("code");
+    const bool hasClearance = !row.text("clearance").isEmpty();
+    if (hasClearance && !code.isEmpty())
+        row.reject("an area with a code has no clearance");
+    if (!code.isEmpty()) {
         geography.gates.push_back({code.toStdString(), toVectors(outline)});
+        return;
+    }
+    geography.foulGround.push_back(
+        {{outline}, hasClearance ? row.number("clearance", LEAST_ROOM, SEA_ROOM) : SEA_ROOM});
 }
 
 void addChannel(CsvRow &row, Geography &geography)
 {
-    geography.channels.push_back(
-        {row.text("name"), row.text("lane").toStdString(), toLine(row, "line")});
+    const QString through = row.text("through");
+    if (through != "yes" && !through.isEmpty())
+        row.reject("through must be yes or empty");
+    geography.channels.push_back({row.text("name"), row.text("lane").toStdString(),
+                                  through == "yes", toLine(row, "line")});
 }
 
 } // namespace
@@ -91,8 +100,8 @@ QString Geography::read(const QString &landFile, const QString &dataFolder)
     QStringList errors{
         readLand(landFile, land),
         readTable("passages.csv", "code,name,lat,lon,zoom,reach,gate", addPassage),
-        readTable("areas.csv", "name,code,outline", addArea),
-        readTable("channels.csv", "name,lane,line", addChannel),
+        readTable("areas.csv", "name,code,clearance,outline", addArea),
+        readTable("channels.csv", "name,lane,through,line", addChannel),
     };
     if (gates.size() > MOST_GATES)
         errors << QString("There may be at most %1 passages and coded areas").arg(MOST_GATES);

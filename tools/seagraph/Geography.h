@@ -1,5 +1,6 @@
 #pragma once
 
+#include "routing/Chart.h"
 #include "routing/Gate.h"
 #include "routing/RoutePoint.h"
 
@@ -17,15 +18,25 @@ struct Channel
     QString name;
     /// The code of the areas that this lane may cross while they are closed, or empty.
     std::string laneOf;
+    /// Whether both ends join open water or another channel, as a strait's do and a river's not.
+    bool leadsThrough = false;
     Line line;
+};
+
+/// Reefs, shoals, ice or the inshore zone of a traffic scheme.
+struct FoulGround
+{
+    Shape outline;
+    /// How far off it a ship keeps where she has room: less than off a coast where the outline
+    /// already lies where ships pass, as a traffic lane's edge does.
+    double clearance = SEA_ROOM;
 };
 
 /// What the sea graph is made from.
 struct Geography
 {
     Shape land;
-    /// Reefs, shoals and ice.
-    std::vector<Shape> foulGround;
+    std::vector<FoulGround> foulGround;
     std::vector<Channel> channels;
     /// In the order of `SeaGraph::gates`.
     std::vector<Gate> gates;

@@ -125,6 +125,23 @@ void Network::findOcean()
     }
 }
 
+bool Network::joinsWater(std::size_t channel, NodeIndex end) const
+{
+    // Besides the next point of its own line, an end sees the sea or another channel.
+    return m_edges[end].size() > (m_chains[channel].size() > 1 ? 1 : 0);
+}
+
+QStringList Network::deadEndedChannels() const
+{
+    QStringList names;
+    for (std::size_t i = 0; i < m_chains.size(); ++i) {
+        if (m_geography.channels[i].leadsThrough
+            && (!joinsWater(i, m_chains[i].front()) || !joinsWater(i, m_chains[i].back())))
+            names.push_back(m_geography.channels[i].name);
+    }
+    return names;
+}
+
 QStringList Network::landlockedChannels() const
 {
     QStringList names;

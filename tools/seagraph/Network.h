@@ -16,6 +16,10 @@ public:
     /// The names of the channels from which no ship could get to sea.
     QStringList landlockedChannels() const;
 
+    /// The names of the through-channels that one of their ends does not join to open water or
+    /// to another channel.
+    QStringList deadEndedChannels() const;
+
     /// Gives the graph the part that is connected to the ocean.
     void copyInto(SeaGraph &graph) const;
 
@@ -28,6 +32,7 @@ private:
     void link(NodeIndex a, NodeIndex b, const Channel &channel);
     void linkChannel(std::size_t index);
     void findOcean();
+    bool joinsWater(std::size_t channel, NodeIndex end) const;
 
     const Geography &m_geography;
     std::vector<Site> m_sites;

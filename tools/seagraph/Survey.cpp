@@ -38,14 +38,17 @@ public:
     explicit Survey(const Geography &geography)
     {
         m_land.fill(geography.land);
-        m_obstacles = m_land;
-        m_obstacles.outline(geography.land);
-        for (const Shape &shape : geography.foulGround)
-            m_obstacles.fill(shape);
+        CellMask &shores = kindKeptOff(SEA_ROOM);
+        shores = m_land;
+        shores.outline(geography.land);
         for (int column = 0; column < Cell::COLUMNS; ++column) {
-            m_obstacles.set({0, column});
-            m_obstacles.set({Cell::ROWS - 1, column});
+            shores.set({0, column});
+            shores.set({Cell::ROWS - 1, column});
         }
+        for (const FoulGround &ground : geography.foulGround)
+            kindKeptOff(ground.clearance).fill(ground.outline);
+        for (const Obstacles &kind : m_kinds)
+            m_obstacles.add(kind.cells);
     }
 
     /// The tiles of one row, numbering their details from 0. Open water has DETAILED_ROOM.
@@ -53,13 +56,14 @@ public:
     {
         const int firstRow = std::max(tileRow * TILE - DETAILED_ROOM, 0);
         const int endRow = std::min((tileRow + 1) * TILE + DETAILED_ROOM, Cell::ROWS);
-        Rows rows{firstRow};
-        for (int row = firstRow; row < endRow; ++row) {
-            rows.steps.push_back(stepsToBlocked(Cell::COLUMNS, [&](int column) {
-                return m_obstacles.test({row, column});
-            }));
+        Rows rows{firstRow, std::vector<std::vector<std::vector<float>>>(m_kinds.size())};
+        for (std::size_t kind = 0; kind < m_kinds.size(); ++kind) {
+            for (int row = firstRow; row < endRow; ++row) {
+                rows.steps[kind].push_back(stepsToBlocked(Cell::COLUMNS, [&](int column) {
+                    return m_kinds[kind].cells.test({row, column});
+                }));
+            }
         }
-
         Chart chart;
         for (int column = 0; column < Cell::COLUMNS; column += TILE) {
             const auto detail = detailAt({tileRow * TILE, column}, rows);
@@ -77,20 +81,40 @@ public:
 private:
     static constexpr auto OPEN_WATER = std::uint8_t(DETAILED_ROOM / Chart::MILES_PER_CODE + 0.5);
 
-    /// For each cell of some rows, the cells east or west to the nearest obstacle.
+    /// Obstacles that a ship keeps equally far off. Room is measured from the nearest of them and
+    /// counts for more the less she needs, so that she keeps her sea room off every kind.
+    struct Obstacles
+    {
+        float allowance;
+        CellMask cells;
+    };
+
+    CellMask &kindKeptOff(double clearance)
+    {
+        const auto allowance = float(SEA_ROOM - clearance);
+        const auto kind = std::ranges::find(m_kinds, allowance, &Obstacles::allowance);
+        return kind != m_kinds.end() ? kind->cells : m_kinds.emplace_back(allowance).cells;
+    }
+
+    /// For each kind and each cell of some rows, the cells east or west to the nearest obstacle.
     struct Rows
     {
         int first;
-        std::vector<std::vector<float>> steps;
+        std::vector<std::vector<std::vector<float>>> steps;
     };
 
     Chart::Detail detailAt(Cell corner, const Rows &rows) const
     {
         const auto width = float(Cell{corner.row + TILE / 2}.width());
         Chart::Detail detail;
-        const bool isOpen = std::ranges::all_of(rows.steps, [&](const auto &steps) {
-            return (steps[corner.column + TILE / 2] - TILE / 2) * width >= DETAILED_ROOM;
-        });
+        bool isOpen = true;
+        for (std::size_t kind = 0; kind < m_kinds.size(); ++kind) {
+            isOpen &= std::ranges::all_of(rows.steps[kind], [&](const auto &steps) {
+                return (steps[corner.column + TILE / 2] - TILE / 2) * width
+                           + m_kinds[kind].allowance
+                       >= DETAILED_ROOM;
+            });
+        }
         if (isOpen) {
             detail.fill(OPEN_WATER);
             return detail;
@@ -104,17 +128,23 @@ private:
     {
         if (m_obstacles.test(cell))
             return m_land.test(cell) ? Chart::LAND : Chart::FOUL;
-        float square = DETAILED_ROOM * DETAILED_ROOM;
-        auto north = float(rows.first - cell.row);
-        for (const auto &steps : rows.steps) {
-            const float east = steps[cell.column] * width;
-            square = std::min(square, north * north + east * east);
-            ++north;
+        float room = DETAILED_ROOM;
+        for (std::size_t kind = 0; kind < m_kinds.size(); ++kind) {
+            float square = DETAILED_ROOM * DETAILED_ROOM;
+            auto north = float(rows.first - cell.row);
+            for (const auto &steps : rows.steps[kind]) {
+                const float east = steps[cell.column] * width;
+                square = std::min(square, north * north + east * east);
+                ++north;
+            }
+            room = std::min(room, std::sqrt(square) + m_kinds[kind].allowance);
         }
-        return std::uint8_t(std::sqrt(square) / Chart::MILES_PER_CODE + 0.5);
+        return std::uint8_t(room / Chart::MILES_PER_CODE + 0.5);
     }
 
     CellMask m_land;
+    /// The shores, and foul ground kept as far off, come first.
+    std::vector<Obstacles> m_kinds;
     CellMask m_obstacles;
 };
 

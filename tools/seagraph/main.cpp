@@ -25,6 +25,9 @@ int run(const QStringList &arguments)
     if (const QStringList names = network.landlockedChannels(); !names.isEmpty())
         return fail("These channels do not reach open water: " + names.join(", "));
 
+    if (const QStringList names = network.deadEndedChannels(); !names.isEmpty())
+        return fail("These channels lead nowhere at one end: " + names.join(", "));
+
     network.copyInto(graph);
     if (!graph.write(arguments[3].toStdString()))
         return fail(arguments[3] + ": cannot be written");
