@@ -84,10 +84,11 @@ void addArea(CsvRow &row, Geography &geography)
 void addChannel(CsvRow &row, Geography &geography)
 {
     const QString through = row.text("through");
-    if (through != "yes" && !through.isEmpty())
-        row.reject("through must be yes or empty");
+    if (through != "yes" && through != "small craft" && !through.isEmpty())
+        row.reject("through must be yes, small craft or empty");
     geography.channels.push_back({row.text("name"), row.text("lane").toStdString(),
-                                  through == "yes", toLine(row, "line")});
+                                  !through.isEmpty(), through == "small craft",
+                                  toLine(row, "line")});
 }
 
 } // namespace

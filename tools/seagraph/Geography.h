@@ -20,6 +20,8 @@ struct Channel
     std::string laneOf;
     /// Whether both ends join open water or another channel, as a strait's do and a river's not.
     bool leadsThrough = false;
+    /// Too shallow or narrow for the trade to pass through, so sailed only to a port on its way.
+    bool isForSmallCraft = false;
     Line line;
 };
 

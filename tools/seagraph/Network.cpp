@@ -15,6 +15,8 @@ constexpr double MILES_BETWEEN_NODES = 2;
 constexpr double BRANCH_MILES = 2;
 /// Pilotage and slow steaming count against a channel, though less than uncharted narrows do.
 constexpr double COST_OF_CHANNEL_MILE = 1.15;
+/// Enough for a ship to go round unless that is several times as far, as it is to a port inside.
+constexpr double COST_OF_SMALL_CRAFT_MILE = 4;
 /// How far outside an area's corner a ship turns.
 constexpr double MILES_OFF_AREA = 2;
 
@@ -75,7 +77,9 @@ void Network::link(NodeIndex a, NodeIndex b, const Channel &channel)
     const GateSet binding = gatesWhere(
         m_geography.gates, [&](const Gate &gate) { return gate.code != channel.laneOf; });
     const GateSet gates = gatesMet(m_geography.gates, from, to, binding);
-    const auto cost = float(milesBetween(from, to) * COST_OF_CHANNEL_MILE);
+    const double costOfMile =
+        channel.isForSmallCraft ? COST_OF_SMALL_CRAFT_MILE : COST_OF_CHANNEL_MILE;
+    const auto cost = float(milesBetween(from, to) * costOfMile);
     m_edges[a].push_back({b, cost, gates});
     m_edges[b].push_back({a, cost, gates});
 }
