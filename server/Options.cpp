@@ -39,6 +39,7 @@ QString inSeconds(milliseconds time)
 Options Options::parse(const QStringList &arguments)
 {
     const Sessions::Limits limits;
+    const HttpLimits httpLimits;
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "Answers the calls of Orvo Distance. Its first line of output is its base URL.");
@@ -54,6 +55,14 @@ Options Options::parse(const QStringList &arguments)
         flag("sign-in-grace", "seconds",
              "How soon after another a sign-in must come to leave that one valid.",
              inSeconds(limits.signInGrace)),
+        flag("request-time", "seconds",
+             "How long a client may take to send a whole request, headers and body.",
+             inSeconds(httpLimits.requestTime)),
+        flag("idle-time", "seconds", "How long an open connection may wait for its next request.",
+             inSeconds(httpLimits.idleTime)),
+        flag("connections-per-address", "number",
+             "How many connections one address may hold open at once.",
+             QString::number(httpLimits.connectionsPerAddress)),
     });
     parser.process(arguments);
     if (!parser.positionalArguments().isEmpty())
@@ -64,7 +73,11 @@ Options Options::parse(const QStringList &arguments)
         .port = wholeNumber(parser, "port", 65535),
         .dataDir = parser.value("data-dir"),
         .sessionLimits = {.idle = seconds(wholeNumber(parser, "session-idle", INT_MAX)),
-                          .signInGrace = seconds(wholeNumber(parser, "sign-in-grace", INT_MAX))}};
+                          .signInGrace = seconds(wholeNumber(parser, "sign-in-grace", INT_MAX))},
+        .httpLimits = {.requestTime = seconds(wholeNumber(parser, "request-time", INT_MAX)),
+                       .idleTime = seconds(wholeNumber(parser, "idle-time", INT_MAX)),
+                       .connectionsPerAddress =
+                           wholeNumber(parser, "connections-per-address", INT_MAX)}};
 }
 
 } // namespace brellix::server

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accounts/Sessions.h"
+#include "gateway/HttpLimits.h"
 
 #include <QStringList>
 
@@ -13,6 +14,7 @@ struct Options
     int port = 0;
     QString dataDir;
     Sessions::Limits sessionLimits;
+    HttpLimits httpLimits;
 
     /// Ends the program when it is asked for help or given a flag that makes no sense.
     static Options parse(const QStringList &arguments);

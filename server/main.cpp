@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <iostream>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace std::chrono_literals;
@@ -22,6 +23,17 @@ sigset_t holdBackStopSignals()
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     return stopSignals;
+}
+
+/// Every connection takes a file, and the usual soft limit of 1024 is far below what the system
+/// allows.
+void takeAllowedFiles()
+{
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
 }
 
 int fail(const QString &reason)
@@ -44,6 +56,7 @@ int run(const Options &options)
     const sigset_t stopSignals = holdBackStopSignals();
     // The database holds password hashes and commercial figures: for our own user only.
     umask(S_IRWXG | S_IRWXO);
+    takeAllowedFiles();
     if (!QDir().mkpath(options.dataDir))
         return fail("Cannot create the folder " + options.dataDir);
 
@@ -55,7 +68,7 @@ int run(const Options &options)
     if (!service.open())
         return EXIT_FAILURE;
 
-    HttpServer server(service.gateway());
+    HttpServer server(service.gateway(), options.httpLimits);
     const auto port = server.start(options.host, options.port);
     if (!port)
         return fail("Cannot listen on " + baseUrl(options.host, options.port));

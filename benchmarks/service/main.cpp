@@ -1,7 +1,9 @@
 #include "Figures.h"
+#include "dto/business/AccountRecords.h"
 #include "dto/business/EstimateRecords.h"
 #include "dto/business/RouteRecords.h"
 #include "support/BlockingClient.h"
+#include "support/RawConnection.h"
 #include "support/RealService.h"
 #include "tables/PortTable.h"
 
@@ -10,7 +12,9 @@
 #include <QJsonDocument>
 #include <QRandomGenerator>
 
+#include <condition_variable>
 #include <future>
+#include <thread>
 
 using namespace std::chrono_literals;
 
@@ -118,6 +122,64 @@ Tally putUnderLoad(const test::RealService &service)
     return total;
 }
 
+/// Connections that other clients open and leave, eight from each of their own addresses.
+std::vector<test::RawConnection> openElsewhere(const test::RealService &service, int count)
+{
+    std::vector<test::RawConnection> connections;
+    for (int number = 0; number < count; ++number) {
+        const std::string address = "127.0.1." + std::to_string(1 + number / 8);
+        connections.emplace_back(service.baseUrl(), address.c_str());
+    }
+    return connections;
+}
+
+/// Sends a byte of a request on each connection every second, until it is destroyed.
+class Trickle
+{
+public:
+    explicit Trickle(std::vector<test::RawConnection> &connections)
+        : m_thread([this, &connections] {
+              const std::string request =
+                  "POST /messagebroker/amf HTTP/1.1\r\nX-Padding: " + std::string(1000, 'x');
+              std::unique_lock lock(m_mutex);
+              for (size_t sent = 0; !m_isDone && sent < request.size(); ++sent) {
+                  for (auto &connection : connections)
+                      connection.send(request.substr(sent, 1));
+                  m_wake.wait_for(lock, 1s, [this] { return m_isDone; });
+              }
+          })
+    {}
+
+    ~Trickle()
+    {
+        {
+            const std::scoped_lock lock(m_mutex);
+            m_isDone = true;
+        }
+        m_wake.notify_one();
+        m_thread.join();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_isDone = false;
+    std::thread m_thread;
+};
+
+/// How long an ordinary call takes; infinity when it fails.
+double millisecondsOfACall(const test::RealService &service)
+{
+    bool isAnswered = false;
+    const double time = millisecondsOf([&] {
+        const test::BlockingClient client(service.baseUrl());
+        isAnswered = client.doBusiness(InParamOPUserEmailCheck{"nobody@example.com"}).result == 0;
+    });
+    if (!isAnswered)
+        qWarning("The call failed after %.0f ms", time);
+    return isAnswered ? time : std::numeric_limits<double>::infinity();
+}
+
 int run()
 {
     Figures figures;
@@ -134,6 +196,19 @@ int run()
     figures.atMost("Service: 95th percentile of those calls", percentile(load.milliseconds, 95),
                    1000, "ms");
     figures.atMost("Service: resident when idle again", residentMegabytes(process), 150, "MB");
+
+    {
+        const auto idle = openElsewhere(*service, 64);
+        figures.atMost("Service: a normal call while 64 idle connections are held",
+                       millisecondsOfACall(*service), 1000, "ms");
+    }
+    {
+        auto slow = openElsewhere(*service, 64);
+        const Trickle trickle(slow);
+        std::this_thread::sleep_for(3s);
+        figures.atMost("Service: a normal call while 64 connections trickle a byte a second",
+                       millisecondsOfACall(*service), 1000, "ms");
+    }
     return figures.exitCode();
 }
 

@@ -1,139 +1,212 @@
 #include "gateway/HttpServer.h"
 
-#include "gateway/Gateway.h"
-#include "pages/Pages.h"
+#include "gateway/HttpConnection.h"
 
-#include <httplib.h>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
+
+#include <future>
+#include <map>
+#include <mutex>
+#include <sys/resource.h>
+#include <thread>
 
 using namespace std::chrono_literals;
 
 namespace brellix::server {
 namespace {
 
-constexpr const char *GATEWAY_PATHS[] = {"/messagebroker/amf", "/amfphp/Amfphp/"};
-constexpr size_t MAX_BODY_SIZE = 16 * 1024 * 1024;
-constexpr size_t WORKER_COUNT = 32;
-/// How long a client may be silent in the middle of an exchange.
-constexpr auto PATIENCE = 15s;
+namespace asio = boost::asio;
+using asio::ip::tcp;
 
-void refuse(httplib::Response &response, int status, const char *text)
+constexpr int READER_COUNT = 2;
+/// How many requests are answered at once.
+constexpr int WORKER_COUNT = 32;
+/// File descriptors kept for the database and the data files.
+constexpr rlim_t RESERVED_FILES = 64;
+
+/// What the cap of connections counts by: an IPv6 client commands a whole /64.
+std::string ownerOf(const asio::ip::address &address)
 {
-    response.status = status;
-    response.set_content(text, "text/plain");
+    if (address.is_v6() && address.to_v6().is_v4_mapped())
+        return asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6()).to_string();
+    if (address.is_v4())
+        return address.to_string();
+    auto bytes = address.to_v6().to_bytes();
+    std::fill(bytes.begin() + 8, bytes.end(), 0);
+    return asio::ip::address_v6(bytes).to_string() + "/64";
 }
 
-void serveCall(const Gateway &gateway, const httplib::Request &request, httplib::Response &response,
-               const httplib::ContentReader &read)
+QString textOf(const asio::ip::address &address)
 {
-    if (!request.get_header_value("Content-Type").starts_with(amf::CONTENT_TYPE))
-        return refuse(response, 415, "The body must be of type application/x-amf");
-
-    // The library's own limit misses bodies that come in chunks or compressed.
-    QByteArray body;
-    size_t size = 0;
-    const bool isWhole = read([&](const char *data, size_t length) {
-        size += length;
-        if (size <= MAX_BODY_SIZE)
-            body.append(data, qsizetype(length));
-        return size <= MAX_BODY_SIZE;
-    });
-    if (size > MAX_BODY_SIZE || response.status == 413)
-        return refuse(response, 413, "The body is larger than 16 MB");
-
-    const auto reply =
-        isWhole ? gateway.respond(body, QString::fromStdString(request.remote_addr)) : std::nullopt;
-    if (!reply)
-        return refuse(response, 400, "The body is not an AMF request");
-    response.set_content(reply->constData(), size_t(reply->size()), amf::CONTENT_TYPE);
+    if (address.is_v6() && address.to_v6().is_v4_mapped())
+        return textOf(asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6()));
+    return QString::fromStdString(address.to_string());
 }
 
-void servePage(const httplib::Request &request, httplib::Response &response)
+size_t openFileLimit()
 {
-    const std::string language = request.has_param("locale")
-                                     ? request.get_param_value("locale")
-                                     : request.get_header_value("Accept-Language");
-    const auto page = findPage(request.path, language);
-    if (!page || (request.method != "GET" && request.method != "HEAD"))
-        return refuse(response, 404, "There is no such page");
-    response.set_content(page->toStdString(), "text/html; charset=utf-8");
-}
-
-bool isCall(const httplib::Request &request)
-{
-    return request.method == "POST" && std::ranges::count(GATEWAY_PATHS, request.path) > 0;
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    return limit.rlim_cur > 2 * RESERVED_FILES ? limit.rlim_cur - RESERVED_FILES : RESERVED_FILES;
 }
 
 } // namespace
 
-class HttpServer::Listener final : public httplib::Server
+class HttpServer::Listener
 {
 public:
-    Listener()
+    Listener(const Gateway &gateway, const HttpLimits &limits)
+        : m_context{gateway, limits, m_workers}
+    {}
+
+    ~Listener()
     {
-        new_task_queue = [] { return new httplib::ThreadPool(WORKER_COUNT); };
-        set_payload_max_length(MAX_BODY_SIZE);
-        set_tcp_nodelay(true);
-        // An open connection occupies a worker, so each carries one request only.
-        set_keep_alive_max_count(1);
-        set_keep_alive_timeout(PATIENCE.count());
-        set_read_timeout(PATIENCE);
-        set_write_timeout(PATIENCE);
-        // The default, SO_REUSEPORT, would let a second service share the port unnoticed.
-        set_socket_options([](socket_t socket) {
-            const int on = 1;
-            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        });
+        stop(0ms);
+        if (m_serving.valid())
+            m_serving.wait();
+        m_workers.join();
     }
 
-    std::optional<int> bind(const std::string &host, int port)
+    std::optional<int> start(const QString &host, int port)
     {
-        if (port == 0)
-            port = bind_to_any_port(host);
-        else if (!bind_to_port(host, port))
+        boost::system::error_code error;
+        const auto found = tcp::resolver(m_io).resolve(host.toStdString(), std::to_string(port),
+                                                       tcp::resolver::passive, error);
+        if (error || found.empty())
             return std::nullopt;
-        // The library queues five connections, and a client that finds no room loses a second.
-        if (port < 0 || ::listen(svr_sock_, SOMAXCONN) != 0)
+        // Without SO_REUSEPORT, so that a second service cannot share the port unnoticed.
+        m_acceptor.open(found->endpoint().protocol(), error);
+        if (!error)
+            m_acceptor.set_option(tcp::acceptor::reuse_address(true), error);
+        if (!error)
+            m_acceptor.bind(found->endpoint(), error);
+        if (!error)
+            m_acceptor.listen(asio::socket_base::max_listen_connections, error);
+        if (error)
             return std::nullopt;
-        return port;
+
+        accept();
+        m_serving = std::async(std::launch::async, [this] {
+            std::vector<std::jthread> readers;
+            for (int count = 1; count < READER_COUNT; ++count)
+                readers.emplace_back([this] { m_io.run(); });
+            m_io.run();
+        });
+        return m_acceptor.local_endpoint().port();
     }
+
+    bool stop(std::chrono::milliseconds limit)
+    {
+        asio::post(m_acceptor.get_executor(), [this] {
+            boost::system::error_code ignored;
+            m_acceptor.close(ignored);
+            m_retry.cancel();
+            for (const auto &connection : openConnections())
+                connection->stop();
+        });
+        return !m_serving.valid() || m_serving.wait_for(limit) == std::future_status::ready;
+    }
+
+private:
+    void accept()
+    {
+        m_acceptor.async_accept(asio::make_strand(m_io),
+                                [this](boost::system::error_code error, tcp::socket socket) {
+                                    if (!m_acceptor.is_open())
+                                        return;
+                                    if (!error)
+                                        return admit(std::move(socket)), accept();
+                                    // Most likely the files ran out: let the open connections close
+                                    // some first.
+                                    m_retry.expires_after(100ms);
+                                    m_retry.async_wait([this](boost::system::error_code cancelled) {
+                                        if (!cancelled)
+                                            accept();
+                                    });
+                                });
+    }
+
+    /// Runs on the acceptor's strand.
+    void admit(tcp::socket socket)
+    {
+        boost::system::error_code error;
+        const auto peer = socket.remote_endpoint(error).address();
+        if (error)
+            return;
+        // An answer goes out in one write; a wait for the acknowledgement of the one before would
+        // only delay it.
+        socket.set_option(tcp::no_delay(true), error);
+        const std::string owner = ownerOf(peer);
+        std::shared_ptr<HttpConnection> connection;
+        {
+            const std::scoped_lock lock(m_mutex);
+            int &count = m_perOwner[owner];
+            if (count >= m_context.limits.connectionsPerAddress || m_open.size() >= m_openLimit) {
+                if (count == 0)
+                    m_perOwner.erase(owner);
+                return;
+            }
+            ++count;
+            const quint64 number = ++m_lastNumber;
+            connection =
+                std::make_shared<HttpConnection>(std::move(socket), textOf(peer), m_context,
+                                                 [this, owner, number] { release(owner, number); });
+            m_open.emplace(number, connection);
+        }
+        connection->start();
+    }
+
+    void release(const std::string &owner, quint64 number)
+    {
+        const std::scoped_lock lock(m_mutex);
+        if (--m_perOwner[owner] == 0)
+            m_perOwner.erase(owner);
+        m_open.erase(number);
+    }
+
+    std::vector<std::shared_ptr<HttpConnection>> openConnections()
+    {
+        std::vector<std::shared_ptr<HttpConnection>> open;
+        const std::scoped_lock lock(m_mutex);
+        for (const auto &[_, connection] : m_open) {
+            if (auto alive = connection.lock())
+                open.push_back(std::move(alive));
+        }
+        return open;
+    }
+
+    asio::io_context m_io;
+    asio::thread_pool m_workers{WORKER_COUNT};
+    const HttpConnection::Context m_context;
+    tcp::acceptor m_acceptor{asio::make_strand(m_io)};
+    asio::steady_timer m_retry{m_acceptor.get_executor()};
+    const size_t m_openLimit = openFileLimit();
+
+    std::mutex m_mutex;
+    std::map<std::string, int> m_perOwner;
+    std::map<quint64, std::weak_ptr<HttpConnection>> m_open;
+    quint64 m_lastNumber = 0;
+
+    std::future<void> m_serving;
 };
 
-HttpServer::HttpServer(const Gateway &gateway) : m_listener(std::make_unique<Listener>())
-{
-    // This runs before any body is read, so only the gateway ever takes one in.
-    m_listener->set_pre_routing_handler([](const auto &request, auto &response) {
-        if (isCall(request))
-            return Listener::HandlerResponse::Unhandled;
-        servePage(request, response);
-        return Listener::HandlerResponse::Handled;
-    });
-    for (const char *path : GATEWAY_PATHS)
-        m_listener->Post(path, std::bind_front(serveCall, std::cref(gateway)));
-}
+HttpServer::HttpServer(const Gateway &gateway, const HttpLimits &limits)
+    : m_listener(std::make_unique<Listener>(gateway, limits))
+{}
 
-HttpServer::~HttpServer()
-{
-    m_listener->stop();
-}
+HttpServer::~HttpServer() = default;
 
 std::optional<int> HttpServer::start(const QString &host, int port)
 {
-    const auto bound = m_listener->bind(host.toStdString(), port);
-    if (!bound)
-        return std::nullopt;
-    m_serving = std::async(std::launch::async, [this] { m_listener->listen_after_bind(); });
-    // A listener that does not run yet would ignore a stop.
-    while (!m_listener->is_running()) {
-        if (m_serving.wait_for(1ms) == std::future_status::ready)
-            return std::nullopt;
-    }
-    return bound;
+    return m_listener->start(host, port);
 }
 
 bool HttpServer::stop(std::chrono::milliseconds limit)
 {
-    m_listener->stop();
-    return m_serving.wait_for(limit) == std::future_status::ready;
+    return m_listener->stop(limit);
 }
 
 } // namespace brellix::server

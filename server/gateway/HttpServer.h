@@ -1,9 +1,10 @@
 #pragma once
 
+#include "gateway/HttpLimits.h"
+
 #include <QString>
 
 #include <chrono>
-#include <future>
 #include <memory>
 #include <optional>
 
@@ -11,24 +12,25 @@ namespace brellix::server {
 
 class Gateway;
 
-/// Serves the gateway and the web pages over HTTP, on threads of its own.
+/// Serves the gateway and the web pages over HTTP, on threads of its own. Any number of clients may
+/// be slow to send or leave their connections idle: within the limits, that costs the others
+/// nothing.
 class HttpServer
 {
 public:
-    explicit HttpServer(const Gateway &gateway);
+    HttpServer(const Gateway &gateway, const HttpLimits &limits);
     ~HttpServer();
 
     /// Takes a free port for 0. Gives the port that it now answers on, or nothing.
     std::optional<int> start(const QString &host, int port);
-    /// Takes no more connections, and tells whether the open ones ended in the given time. If they
-    /// did not, the destructor goes on waiting for them.
+    /// Takes no more connections and closes the idle ones; tells whether the requests being
+    /// answered were answered in the given time. If they were not, the destructor goes on waiting.
     bool stop(std::chrono::milliseconds limit);
 
 private:
     class Listener;
 
     std::unique_ptr<Listener> m_listener;
-    std::future<void> m_serving;
 };
 
 } // namespace brellix::server

@@ -83,8 +83,31 @@ TEST_F(GatewayTest, RefusesABodyOverSixteenMegabytesHoweverItComes)
 
     const std::string huge = ping + std::string(16 * MEGABYTE, 0);
     EXPECT_EQ(post(huge), 413);
+    const auto inChunks = http.Post(
+        BROKER,
+        [&](size_t offset, httplib::DataSink &sink) {
+            const size_t size = std::min(MEGABYTE, huge.size() - offset);
+            sink.write(huge.data() + offset, size);
+            if (offset + size == huge.size())
+                sink.done();
+            return true;
+        },
+        amf::CONTENT_TYPE);
+    EXPECT_EQ(statusOf(inChunks), 413);
+    // Nothing can hide its true size in a compressed body, for none is taken.
     http.set_compress(true);
-    EXPECT_EQ(post(huge), 413);
+    EXPECT_EQ(post(huge), 415);
+}
+
+TEST_F(GatewayTest, RefusesHeadersOverSixteenKilobytes)
+{
+    const auto withPadding = [&](size_t size) {
+        return statusOf(
+            http.Post(BROKER, {{"X-Padding", std::string(size, 'x')}}, ping, amf::CONTENT_TYPE));
+    };
+    EXPECT_EQ(withPadding(15 * 1024), 200);
+    EXPECT_EQ(withPadding(16 * 1024), 431);
+    EXPECT_EQ(withPadding(MEGABYTE), 431);
 }
 
 TEST_F(GatewayTest, ServesTheFourPagesAndNothingElse)

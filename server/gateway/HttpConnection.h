@@ -1,0 +1,65 @@
+#pragma once
+
+#include "gateway/HttpAnswers.h"
+#include "gateway/HttpLimits.h"
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/thread_pool.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/http/parser.hpp>
+
+#include <functional>
+#include <memory>
+
+namespace brellix::server {
+
+/// One client's connection: reads its requests one after another within the limits, has the
+/// workers answer each, and writes the answers back. Its handlers run on a strand of their own.
+class HttpConnection : public std::enable_shared_from_this<HttpConnection>
+{
+public:
+    struct Context
+    {
+        const Gateway &gateway;
+        const HttpLimits limits;
+        boost::asio::thread_pool &workers;
+    };
+
+    /// `onEnd` runs when the connection is gone.
+    HttpConnection(boost::asio::ip::tcp::socket socket, QString address, const Context &context,
+                   std::function<void()> onEnd);
+    ~HttpConnection();
+
+    void start();
+    /// Closes the connection at once, unless a request is being answered: that one first gets its
+    /// answer. Safe from any thread.
+    void stop();
+
+private:
+    enum class State { Waiting, Working, Writing };
+
+    void awaitRequest();
+    void readHeader();
+    void onHeader(boost::beast::error_code error);
+    void readBody();
+    void onBody(boost::beast::error_code error);
+    void answer(HttpResponse response, bool isWholeRequestRead);
+    /// Stops sending, and reads what the client still sends, so that it gets the answer before
+    /// the connection closes.
+    void drain();
+    /// Answers a request that cannot be read, or drops the connection.
+    void fail(boost::beast::error_code error);
+
+    boost::beast::tcp_stream m_stream;
+    const QString m_address;
+    const Context &m_context;
+    const std::function<void()> m_onEnd;
+    boost::beast::flat_buffer m_buffer;
+    std::optional<boost::beast::http::request_parser<boost::beast::http::string_body>> m_parser;
+    HttpResponse m_response;
+    State m_state = State::Waiting;
+    bool m_isStopping = false;
+};
+
+} // namespace brellix::server
