@@ -122,7 +122,7 @@
 
   <!-- distance -->
   <message id="dSPEED"><source/><translation>Speed</translation></message>
-  <message id="dKnot"><source/><translation>kn</translation></message>
+  <message id="dKnot"><source/><translation> kn</translation></message>
   <message id="speedWhole"><source/><translation>Knots</translation></message>
   <message id="speedPart"><source/><translation>Hundredths</translation></message>
   <message id="inputPort"><source/><translation>First port</translation></message>

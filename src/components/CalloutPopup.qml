@@ -4,8 +4,8 @@ import Orvo.Components
 import Orvo.Skin
 
 /// Draws a Callout beside its `parent`, the owner, inside the window. It is as large as its one
-/// child asks; a child that may be cut short fills it and scrolls. A press anywhere but on it or on
-/// the owner closes it, and so does the owner's going out of sight.
+/// child asks; a child that may be cut short fills it and scrolls. A press anywhere but on it closes
+/// it and reaches nothing underneath, not even the owner; so does the owner's going out of sight.
 T.Popup {
     id: popup
 
@@ -23,7 +23,9 @@ T.Popup {
     implicitHeight: contentHeight + topPadding + bottomPadding
     padding: Theme.callout.frameThickness + Theme.smallGap
     visible: callout.isOpen
-    closePolicy: T.Popup.CloseOnPressOutsideParent
+    modal: true
+    dim: false
+    closePolicy: T.Popup.CloseOnPressOutside
     onAboutToHide: callout.close()
     onOwnerVisibleChanged: if (!ownerVisible) callout.close()
 

@@ -24,6 +24,15 @@ QList<LegPoint> portsOf(const QList<RouteLeg> &legs)
     return ports;
 }
 
+/// Two texts that name the same codes in another order avoid the same.
+QStringList exclusionCodes(const QString &exclusions)
+{
+    QStringList codes = exclusions.split(',', Qt::SkipEmptyParts);
+    codes.sort();
+    codes.removeDuplicates();
+    return codes;
+}
+
 } // namespace
 
 DataUtils::DataUtils(singletonEnforcer)
@@ -62,7 +71,11 @@ void DataUtils::loadRecordData(const QJsonObject &document)
     speed = opened.speed.value_or(speed);
     useOneSpeed = opened.useOneSpeed.value_or(useOneSpeed);
     excRouteStr = opened.excRouteStr.value_or(excRouteStr);
-    routePoints = opened.routePoints.value_or(routePoints);
+    if (opened.routePoints) {
+        routePoints = *opened.routePoints;
+        // The estimate was saved with the exclusions that its legs were found under.
+        m_legsExclusions = excRouteStr;
+    }
     routePorts = portsOf(routePoints);
     ttlDistance = opened.ttlDistance.value_or(ttlDistance);
     ttlTime = opened.ttlTime.value_or(ttlTime);
@@ -71,9 +84,10 @@ void DataUtils::loadRecordData(const QJsonObject &document)
     portChanged = needReCalculate = false;
 }
 
-void DataUtils::buildDistanceResult(const QList<RouteLeg> &legs)
+void DataUtils::buildDistanceResult(const QList<RouteLeg> &legs, const QString &exclusions)
 {
     routePoints = legs;
+    m_legsExclusions = exclusions;
     routePorts = portsOf(legs);
     ttlDistance = 0;
     for (const RouteLeg &leg : legs)
@@ -84,7 +98,13 @@ bool DataUtils::legsFitRows() const
 {
     return !routePorts.isEmpty()
            && std::ranges::equal(routePorts, estiInputData.pData, {}, &LegPoint::wc,
-                                 &PortObject::PortID);
+                                 &PortObject::PortID)
+           && asksToAvoid(m_legsExclusions);
+}
+
+bool DataUtils::asksToAvoid(const QString &exclusions) const
+{
+    return exclusionCodes(exclusions) == exclusionCodes(excRouteStr);
 }
 
 void DataUtils::buildPortResult()
@@ -125,9 +145,15 @@ void DataUtils::buildSchedule()
     etaDate = Schedule::addDays(departuredate, ttlTime);
 
     // In this order, for the distance screen draws nothing while a calculation runs.
-    isCalculating = false;
+    setCalculating(false);
     needReCalculate = false;
     setNeedReDraw(true);
+}
+
+void DataUtils::setCalculating(bool calculating)
+{
+    if (std::exchange(m_isCalculating, calculating) != calculating)
+        emit isCalculatingChanged();
 }
 
 void DataUtils::setNeedReDraw(bool needed)

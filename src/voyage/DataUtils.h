@@ -35,13 +35,15 @@ public:
     QString createPortStr() const;
     /// Drops the rows without a port and asks the service for the route through the others.
     void getDistance();
-    /// Stores the legs; buildPortResult carries them into the rows.
-    void buildDistanceResult(const QList<RouteLeg> &legs);
+    /// Stores the legs, found while avoiding `exclusions`; buildPortResult carries them into the
+    /// rows.
+    void buildDistanceResult(const QList<RouteLeg> &legs, const QString &exclusions);
     /// Builds the schedule and raises needReDraw. While the stored legs do not fit the rows, it
     /// only sets the total days and sea days to 0.
     void buildPortResult();
-    /// Whether the stored legs lead through the ports of the rows, in their order. While they do
-    /// not, routePoints and the totals belong to another rotation and must not be shown.
+    /// Whether the stored legs lead through the ports of the rows, in their order, and avoid what
+    /// `excRouteStr` now asks to avoid. While they do not, routePoints and the totals belong to
+    /// another voyage and must not be shown.
     bool legsFitRows() const;
 
     // Every change of the rotation goes through these, which empty the distance, sea days and dates
@@ -101,7 +103,8 @@ public:
     double ttlSeaTime = 0;
     QDateTime etaDate;
 
-    bool isCalculating = false;
+    /// A distance request is out. A schedule built meanwhile also lowers it.
+    bool isCalculating() const { return m_isCalculating; }
     /// An input of the schedule has been edited since it was built.
     bool needReCalculate = false;
     /// The rotation has been edited since the last reply.
@@ -114,6 +117,7 @@ public:
 
 signals:
     void needReDrawChanged();
+    void isCalculatingChanged();
     /// A request has removed rows, so the others have new places however it ends.
     void emptyRowsDropped();
     void shipListChanged();
@@ -131,9 +135,15 @@ private:
     void takeVessel(const std::optional<VesselObject> &vessel);
     void buildSchedule();
     void editRotation(const std::function<void(QList<PortObject> &)> &edit);
+    void setCalculating(bool calculating);
+    /// Whether what was avoided under `exclusions` is what `excRouteStr` asks to avoid.
+    bool asksToAvoid(const QString &exclusions) const;
 
     int m_estimateSerial = 0;
     bool m_needReDraw = false;
+    bool m_isCalculating = false;
+    /// What the stored legs were found to avoid.
+    QString m_legsExclusions;
     QList<ShipItem> m_shipList;
     // What the latest requests asked for.
     QString m_askedExclusions;

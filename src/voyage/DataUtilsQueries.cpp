@@ -25,8 +25,8 @@ bool namesItsPorts(const RouteLeg &leg)
 void DataUtils::getDistance()
 {
     dropEmptyRows();
-    isCalculating = estiInputData.pData.size() >= 2;
-    if (!isCalculating)
+    setCalculating(estiInputData.pData.size() >= 2);
+    if (!m_isCalculating)
         return;
 
     InParamATCalcDis4Mobile request;
@@ -39,13 +39,13 @@ void DataUtils::getDistance()
         // A reply to an earlier request may lead through a passage closed since.
         if (serial == m_estimateSerial && ports == portIDs() && exclusions == m_askedExclusions)
             takeDistanceReply(amf::text(reply));
-        isCalculating = false;
+        setCalculating(false);
     };
     const auto fault = [this](const Fault &fault) { takeDistanceFault(fault); };
     ATServiceLocator::getInstance().doBusiness(
         request, m_distanceGuard.watch(
                      {.owner = this, .result = result, .fault = fault}, [this] { getDistance(); },
-                     [this] { isCalculating = false; }));
+                     [this] { setCalculating(false); }));
 }
 
 void DataUtils::takeDistanceReply(const QString &text)
@@ -58,14 +58,17 @@ void DataUtils::takeDistanceReply(const QString &text)
         AppHost::current().showAlertMsg(Texts::get("dNoRoute"));
         return;
     }
-    buildDistanceResult(*legs);
-    buildSchedule();
+    buildDistanceResult(*legs, m_askedExclusions);
+    // Legs that pass where the user has closed the way since must not be drawn.
+    ttlTime = ttlSeaTime = 0;
+    if (asksToAvoid(m_askedExclusions))
+        buildSchedule();
     portChanged = false;
 }
 
 void DataUtils::takeDistanceFault(const Fault &fault)
 {
-    isCalculating = false;
+    setCalculating(false);
     if (isSignedInElsewhere(fault))
         AppHost::current().loginOut(true);
     else if (GClient::getInstance().isChinese())

@@ -18,6 +18,7 @@ TEST_P(EveryPhone, ACargoIsEnteredAndItsAmountsFollow)
     user.tap("qUnitBtn");
     user.pick("LT");
     user.screenshot("cargo-units");
+    user.tap("qUnitBtn");
 
     user.enterNumber("addCommBox", "7");
     user.enterNumber("qtyBox", "55000");
@@ -99,6 +100,7 @@ TEST(CargoSection, OffersThePortsOfTheRotation)
     EXPECT_FALSE(user.shows("addCargoBtn"));
     user.tap("lPortCallout");
     EXPECT_THAT(user.texts("pickRow"), ElementsAre("Rotterdam", "Santos"));
+    user.tap("lPortCallout");
 
     user.tap("tab2");
     user.pickAction("portRow[1]", "deleteRow");

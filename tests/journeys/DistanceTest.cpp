@@ -48,6 +48,7 @@ TEST_P(EveryPhone, RotterdamToSingaporeGoesBySuezUntilThatIsClosedOnTheMap)
     user.chooseRouteState("Suez Canal", "notAllowViaRoute");
     user.tapAt(user.positionOf(user.routePoint("Suez Canal").graphic->point()));
     user.photograph("distance-route-states");
+    user.tapAt(user.positionOf(user.routePoint("Suez Canal").graphic->point()));
     user.tap("routeBar/closeCross");
     calculate(user);
     user.photograph("distance-cape");
@@ -128,11 +129,11 @@ TEST(DistanceJourney, AVesselCountsOnceItsParticularsHaveComeHoweverLate)
     user.startSignedIn();
     voyage().setShipList({{"", "Select Vessel"}, {"7", "Aurora"}, {"8", "Boreas"}});
     pickVessel(user, "Aurora");
-    EXPECT_EQ(user.text("speedSpinner"), "Speed 12kn");
+    EXPECT_EQ(user.text("speedSpinner"), "Speed 12 kn");
 
     const QVariantMap aurora{{"shipID", "7"}, {"shipName", "Aurora"}, {"ladenEcoSpeed", 14.5}};
     service.answer(PARTICULARS, QVariant(QVariantList{aurora}));
-    EXPECT_EQ(user.text("speedSpinner"), "Speed 14.5kn");
+    EXPECT_EQ(user.text("speedSpinner"), "Speed 14.5 kn");
 
     for (const Answer &failure : {Answer(Fault{"Down"}), Answer(QVariant(QVariantList()))}) {
         pickVessel(user, "Boreas");
@@ -147,6 +148,26 @@ TEST(DistanceJourney, AVesselCountsOnceItsParticularsHaveComeHoweverLate)
     EXPECT_EQ(user.text("vslBtn"), "选择船舶");
     EXPECT_EQ(voyage().shipList().first().label, "选择船舶");
     EXPECT_EQ(user.text("speedSpinner"), "航速 14.5节");
+}
+
+TEST(DistanceJourney, TheCalculateButtonWorksUntilTheServiceHasAnswered)
+{
+    ScriptedService service;
+    MapJourney user(service);
+    user.startSignedIn();
+    pickPorts(user, {"Rotterdam", "Singapore"});
+    constexpr char DISTANCE[] = "InParamATCalcDis4Mobile";
+    calculate(user);
+    EXPECT_FALSE(user.shows("busyIndicator"));
+    EXPECT_FALSE(user.property("calcBtn", "enabled").toBool());
+    EXPECT_TRUE(user.shows("calcBtn/calcBusy"));
+
+    user.tap("calcBtn");
+    user.advance(300ms);
+    EXPECT_EQ(service.calls(DISTANCE).size(), 1);
+    service.answer(DISTANCE, Fault{"Down"});
+    EXPECT_TRUE(user.property("calcBtn", "enabled").toBool());
+    EXPECT_FALSE(user.shows("calcBtn/calcBusy"));
 }
 
 TEST(DistanceJourney, AVesselsSpeedReachesTheRotationThatTheUserHasMovedOnTo)

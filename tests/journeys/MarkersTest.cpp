@@ -4,6 +4,7 @@
 #include "localdb/PortDbService.h"
 #include "views/VoyageTexts.h"
 
+using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::UnorderedElementsAreArray;
@@ -180,6 +181,67 @@ TEST(MarkersJourney, TicksAndClosedPointsGoWithTheNextRequest)
     EXPECT_TRUE(user.routePoint("Minor").graphic->isVisible());
     user.tap("RouteBtn");
     EXPECT_EQ(asked(), DataUtils::BUILT_IN_EXCLUSIONS);
+}
+
+TEST_P(EveryPhone, AClosedPassageTakesTheRouteThatLedThroughItOffTheMap)
+{
+    MapJourney user(GetParam());
+    user.startSignedIn();
+    pickPorts(user, {"Rotterdam", "Singapore"});
+    calculate(user);
+    user.tap("RouteBtn");
+    user.chooseRouteState("Suez Canal", "notAllowViaRoute");
+    EXPECT_THAT(user.line(), IsEmpty());
+    EXPECT_THAT(user.figures(), ElementsAre("–", "–"));
+    user.photograph("distance-passage-closed");
+
+    user.tap("routeBar/closeCross");
+    user.tap("detailBtn");
+    EXPECT_EQ(user.text("totals/distanceBox"), "–");
+    EXPECT_TRUE(user.shows("bottomBar/calcBtn"));
+    for (int section = 0; section < 3; ++section)
+        user.tap("nextBtn");
+    EXPECT_TRUE(user.shows("routeWarning"));
+    user.tap("tab2");
+    user.tap("bottomBar/calcBtn");
+    user.advance(3000ms);
+    EXPECT_FALSE(user.shows("bottomBar"));
+    EXPECT_GT(voyage().ttlDistance, 11'000);
+    EXPECT_NE(user.text("totals/distanceBox"), "–");
+}
+
+TEST(MarkersJourney, ANewDefaultOrATickedAreaAlsoTakesTheRouteOff)
+{
+    MapJourney user;
+    user.startSignedIn();
+    pickPorts(user, {"Rotterdam", "Singapore"});
+    calculate(user);
+    const QStringList bySuez = user.figures();
+    const std::vector<MapPoint> line = user.line();
+
+    // While no route point has been closed on the map, the next request avoids the new default.
+    user.openMenuItem("menuSetting");
+    user.tap("Route");
+    user.tapText("routeChoice", "Suez Canal");
+    user.tap("Route");
+    user.tap("tab1");
+    EXPECT_THAT(user.line(), IsEmpty());
+    EXPECT_THAT(user.figures(), ElementsAre("–", "–"));
+    user.openMenuItem("menuSetting");
+    user.tap("Route");
+    user.tapText("routeChoice", "Suez Canal");
+    user.tap("Route");
+    user.tap("tab1");
+    EXPECT_EQ(user.figures(), bySuez);
+    EXPECT_TRUE(user.line() == line);
+
+    user.tap("RouteBtn");
+    user.tap("aslCheck");
+    EXPECT_THAT(user.line(), IsEmpty());
+    EXPECT_THAT(user.figures(), ElementsAre("–", "–"));
+    user.tap("aslCheck");
+    EXPECT_EQ(user.figures(), bySuez);
+    EXPECT_TRUE(user.line() == line);
 }
 
 TEST(MarkersJourney, AnOpenedEstimateShowsAtOnceAndKeepsItsOwnExclusions)

@@ -64,6 +64,18 @@ TEST_P(EveryPhone, SpeedPortDaysMarginsAndDepartureMakeTheSchedule)
     EXPECT_EQ(user.text("totals/etaBox"), "2027-01-24 02:00");
 }
 
+TEST(PortSection, TheTapThatClosesThePickerGoesNoFurther)
+{
+    ThreePorts user;
+    user.tap("etdBtn");
+    user.tap("portRow[1]/distanceBox");
+    EXPECT_FALSE(user.shows("etdDate"));
+    EXPECT_FALSE(user.shows("numberKeyboard"));
+
+    user.tap("portRow[1]/distanceBox");
+    EXPECT_TRUE(user.shows("numberKeyboard"));
+}
+
 TEST_P(EveryPhone, PortsAreAddedMovedAndDeletedAndCalculatedAgain)
 {
     ThreePorts user(GetParam());

@@ -25,10 +25,12 @@ TEST_P(EveryPhone, TheDefaultsHoldForNewVoyagesAndSurviveARestart)
     user.tapText("wholeList/spinnerRow", "14");
     user.tapText("partList/spinnerRow", "2");
     user.screenshot("settings-speed");
+    user.tap("SettingView/speedSpinner");
     user.tap("Route");
     user.tapText("routeChoice", "Suez Canal");
     user.tapText("routeChoice", "ASL Compliance");
     user.screenshot("settings-passages");
+    user.tap("Route");
     user.tap("tab1");
     EXPECT_EQ(DataUtils::getInstance().speed, 12);
     EXPECT_EQ(LocalDataManager::getGlobalData("excRouteStr"),

@@ -21,7 +21,8 @@ public:
             voyage().appendPort({.PortID = port.wc});
         voyage().departuredate = QDateTime({2027, 1, 1}, {8, 0});
         voyage().buildDistanceResult({{.route = {ports[0], ports[1]}, .distance = 1500},
-                                      {.route = {ports[1], ports[2]}, .distance = 2400}});
+                                      {.route = {ports[1], ports[2]}, .distance = 2400}},
+                                     voyage().excRouteStr);
         voyage().buildPortResult();
         tap("tab2");
         advance(std::chrono::milliseconds(100));

@@ -62,7 +62,7 @@ void expectNothingStuck(const Scene &scene, const QList<ServiceCall> &waitingCal
 
     const bool awaitsDistance =
         std::ranges::count(waitingCalls, "InParamATCalcDis4Mobile", &ServiceCall::name);
-    EXPECT_TRUE(awaitsDistance || !DataUtils::getInstance().isCalculating)
+    EXPECT_TRUE(awaitsDistance || !DataUtils::getInstance().isCalculating())
         << "The calculation goes on without a request.";
     EXPECT_TRUE(!waitingCalls.isEmpty() || !scene.find("listBusy"))
         << "The history waits for a call that has ended.";

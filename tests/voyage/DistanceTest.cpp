@@ -3,6 +3,8 @@
 #include "session/GClient.h"
 #include "voyage/Voyage.h"
 
+#include <algorithm>
+
 using namespace std::chrono_literals;
 
 namespace brellix::test {
@@ -21,7 +23,7 @@ TEST_F(Voyage, BuildsTheScheduleFromTheServicesReply)
     data.estiInputData.marginIdleDays = data.estiInputData.marginWorkDays = 0.5;
     data.portChanged = true;
     bool drawn = false;
-    QObject::connect(&data, &DataUtils::needReDrawChanged, [&] { drawn = !data.isCalculating; });
+    QObject::connect(&data, &DataUtils::needReDrawChanged, [&] { drawn = !data.isCalculating(); });
 
     calculate({1500, 2400});
 
@@ -97,7 +99,7 @@ TEST_F(Voyage, AppliesAReplyOnlyToTheRotationThatAskedForIt)
         change();
         service.answer(DISTANCE, route("A,B", {100}));
         EXPECT_TRUE(data.routePoints.isEmpty());
-        EXPECT_FALSE(data.isCalculating);
+        EXPECT_FALSE(data.isCalculating());
     }
 
     data.getDistance();
@@ -119,11 +121,40 @@ TEST_F(Voyage, LetsNoLateReplyReplaceTheRouteForOtherExclusions)
     EXPECT_EQ(data.ttlDistance, 11'800);
 }
 
+TEST_F(Voyage, LegsFoundUnderOtherExclusionsNoLongerFit)
+{
+    pick("A,B");
+    calculate({8300});
+    data.setNeedReDraw(false);
+
+    data.excRouteStr += ",23048";
+    data.buildPortResult();
+    EXPECT_FALSE(data.legsFitRows());
+    EXPECT_EQ(data.ttlSeaTime, 0);
+    EXPECT_FALSE(data.needReDraw());
+
+    // The same codes in another order avoid the same.
+    QStringList codes = QString(DataUtils::BUILT_IN_EXCLUSIONS).split(',');
+    std::ranges::reverse(codes);
+    data.excRouteStr = codes.join(',');
+    EXPECT_TRUE(data.legsFitRows());
+
+    // A reply to a request sent before a passage was closed is kept, but shown nowhere.
+    data.getDistance();
+    data.excRouteStr = "23048";
+    service.answer(DISTANCE, route("A,B", {8300}));
+    EXPECT_FALSE(data.legsFitRows());
+    EXPECT_FALSE(data.needReDraw());
+    EXPECT_FALSE(data.isCalculating());
+    data.excRouteStr = codes.join(',');
+    EXPECT_TRUE(data.legsFitRows());
+}
+
 TEST_F(Voyage, ChangesNothingWithoutTwoPortsOrAUsableReply)
 {
     pick("A,");
     data.getDistance();
-    EXPECT_FALSE(data.isCalculating);
+    EXPECT_FALSE(data.isCalculating());
     EXPECT_TRUE(service.calls(DISTANCE).isEmpty());
 
     pick("B");
@@ -137,7 +168,7 @@ TEST_F(Voyage, ChangesNothingWithoutTwoPortsOrAUsableReply)
                                               route("A,B,C", {1, 2})}) {
         data.getDistance();
         service.answer(DISTANCE, reply);
-        EXPECT_FALSE(data.isCalculating);
+        EXPECT_FALSE(data.isCalculating());
         EXPECT_EQ(data.estiInputData, before);
         EXPECT_EQ(data.ttlDistance, 100);
         EXPECT_EQ(std::exchange(host.messages, {}), QStringList{Texts::get("dNoRoute")});
@@ -156,7 +187,7 @@ TEST_F(Voyage, ReportsAFailedRequest)
     platform.clock.advance(20s);
     service.settle();
     EXPECT_EQ(host.messages, QStringList{"计算失败！可能与服务器的网络连接不畅，请稍后再试！"});
-    EXPECT_FALSE(data.isCalculating);
+    EXPECT_FALSE(data.isCalculating());
 }
 
 TEST_F(Voyage, SignsInAgainOnceInARow)
@@ -166,7 +197,7 @@ TEST_F(Voyage, SignsInAgainOnceInARow)
     data.getDistance();
     service.settle();
     ASSERT_EQ(host.signIns.size(), 1);
-    EXPECT_FALSE(data.isCalculating);
+    EXPECT_FALSE(data.isCalculating());
 
     GClient::getInstance().userInfo.uuid = "new token";
     host.completeSignIn();

@@ -3,7 +3,6 @@
 #include "data/LocalDataManager.h"
 #include "session/AppHost.h"
 #include "session/GClient.h"
-#include "voyage/DataUtils.h"
 
 using namespace std::chrono_literals;
 
@@ -21,6 +20,7 @@ ActionBar::ActionBar(RouteMap &map) : m_map(map)
     connect(&m_speedSpinner, &Callout::closed, this, &ActionBar::onChangeSpeed);
     connect(&voyage(), &DataUtils::vesselMissed, this, &ActionBar::showVessel);
     connect(&voyage(), &DataUtils::needReDrawChanged, this, &ActionBar::followSpeed);
+    connect(&voyage(), &DataUtils::isCalculatingChanged, this, &ActionBar::isCalculatingChanged);
     connect(&voyage(), &DataUtils::vesselArrived, this, [this] {
         showVessel();
         if (m_waitingPicks == 0)
@@ -97,6 +97,9 @@ void ActionBar::followSpeed()
 
 void ActionBar::doGetDistance()
 {
+    // A second tap while the first is answered would only ask again.
+    if (isCalculating())
+        return;
     m_map.routePoints()->storeExclusions();
     voyage().getDistance();
     AppHost::current().showAd(AdMode::Calculating);

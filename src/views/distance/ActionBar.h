@@ -3,6 +3,7 @@
 #include "views/VesselList.h"
 #include "views/distance/RouteMap.h"
 #include "views/distance/SpeedSpinner.h"
+#include "voyage/DataUtils.h"
 
 namespace brellix {
 
@@ -14,17 +15,22 @@ class ActionBar : public QObject
     QML_UNCREATABLE("The distance screen owns it.")
     Q_PROPERTY(brellix::PickList *vesselBox READ vesselBox CONSTANT)
     Q_PROPERTY(brellix::SpeedSpinner *speedSpinner READ speedSpinner CONSTANT)
+    Q_PROPERTY(bool isCalculating READ isCalculating NOTIFY isCalculatingChanged)
 
 public:
     explicit ActionBar(RouteMap &map);
 
     PickList *vesselBox() { return &m_vesselBox; }
     SpeedSpinner *speedSpinner() { return &m_speedSpinner; }
+    static bool isCalculating() { return voyage().isCalculating(); }
 
     /// Shows the voyage's vessel and speed.
     void updateView();
 
     Q_INVOKABLE void onGetDistance();
+
+signals:
+    void isCalculatingChanged();
 
 private:
     void changeLocale();

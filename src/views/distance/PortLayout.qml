@@ -25,6 +25,7 @@ SectionFrame {
             anchors.centerIn: parent
             width: parent.width - 2 * Theme.margin
             text: qsTrId("portCalculate")
+            busy: root.section.isCalculating
             onClicked: root.section.calculate()
         }
     }

@@ -58,8 +58,16 @@ void PortMarkers::redraw()
 
 void PortMarkers::zoomToGraphics()
 {
+    if (m_portRotationArr.size() < 2)
+        return;
     if (const auto extent = m_portsLayer.extent())
         m_map.camera().zoomTo(extent->expanded(ZOOM_MARGIN));
+}
+
+void PortMarkers::zoomToPort()
+{
+    if (m_portRotationArr.size() == 1)
+        m_map.camera().zoomTo(m_portRotationArr.first().point);
 }
 
 void PortMarkers::draw(const PortRotationEntry &entry)

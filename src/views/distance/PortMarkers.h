@@ -30,7 +30,10 @@ public:
     void addPortMark(const PortItem &port, qsizetype row);
     /// Makes the markers match the rows.
     void redraw();
+    /// Brings all ports into view; a single port is left where the user has put it.
     void zoomToGraphics();
+    /// Brings the port that is drawn alone into view.
+    void zoomToPort();
 
 private:
     void draw(const PortRotationEntry &entry);

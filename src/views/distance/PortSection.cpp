@@ -34,6 +34,7 @@ PortSection::PortSection(QObject *parent)
             [this] { etdDate->setSelectedDate(voyage().departuredate); });
     connect(etdDate, &DateSpinner::change, this, &PortSection::showDeparture);
     connect(etdBtn, &Callout::closed, this, &PortSection::takeDeparture);
+    connect(&voyage(), &DataUtils::isCalculatingChanged, this, &PortSection::isCalculatingChanged);
 
     // The keypad's own hide key ends the editing as a tap beside the fields does.
     const auto &keypad = NumberKeyboardHost::current().numberKeyboard();
@@ -91,8 +92,15 @@ bool PortSection::offersCalculation()
            && (voyage().portChanged || voyage().ttlDistance <= 0 || !voyage().legsFitRows());
 }
 
+bool PortSection::isCalculating()
+{
+    return voyage().isCalculating();
+}
+
 void PortSection::calculate()
 {
+    if (isCalculating())
+        return;
     // A rebuild that came after the request would pass for its end.
     applyPendingEdits();
     voyage().getDistance();
@@ -190,7 +198,7 @@ void PortSection::rebuild()
 
 void PortSection::awaitCalculation()
 {
-    if (voyage().isCalculating)
+    if (isCalculating())
         Platform::clock().after(CALCULATION_POLL, this, [this] { awaitCalculation(); });
     else
         updateView();

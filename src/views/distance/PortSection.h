@@ -21,6 +21,7 @@ class PortSection : public brellix::Section
     Q_PROPERTY(QString ttlSeaTimeBox READ ttlSeaTimeBox NOTIFY refreshed)
     Q_PROPERTY(QString etaBox READ etaBox NOTIFY refreshed)
     Q_PROPERTY(bool offersCalculation READ offersCalculation NOTIFY refreshed)
+    Q_PROPERTY(bool isCalculating READ isCalculating NOTIFY isCalculatingChanged)
     Q_PROPERTY(bool afterViewShow MEMBER m_afterViewShow NOTIFY refreshed)
     Q_PROPERTY(brellix::NumberInput *speedBox MEMBER speedBox CONSTANT)
     Q_PROPERTY(brellix::NumberInput *marginSeaDayBox MEMBER marginSeaDayBox CONSTANT)
@@ -48,6 +49,8 @@ public:
     static QString etaBox();
 
     static bool offersCalculation();
+    static bool isCalculating();
+    /// Asks for the distance unless a request is already out.
     Q_INVOKABLE void calculate();
 
     void setPort(int index, const QString &portID, const QString &portName);
@@ -67,6 +70,7 @@ public:
 
 signals:
     void refreshed();
+    void isCalculatingChanged();
     /// Asks the layout to scroll that row to the top.
     void moveToPortSection(int index);
 

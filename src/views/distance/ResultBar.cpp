@@ -29,6 +29,14 @@ void ResultBar::hide()
     emit changed();
 }
 
+void ResultBar::refresh()
+{
+    if (!m_isShown)
+        return;
+    renderDistanceFromResult();
+    emit changed();
+}
+
 void ResultBar::goDistanceResult()
 {
     AppHost &host = AppHost::current();

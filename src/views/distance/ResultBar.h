@@ -23,6 +23,8 @@ public:
     /// Shows the totals of a rotation of two rows or more, or dashes while it has no distance.
     void updateResult();
     void hide();
+    /// Writes the figures anew where they show.
+    void refresh();
 
     /// Leads on to the port rotation.
     Q_INVOKABLE void goDistanceResult();

@@ -60,6 +60,13 @@ void RouteLine::drawDistanceLine(QList<RouteLeg> &legs)
         DistanceUtils::reBuildLinePoint(legs);
     clear();
     m_lineLayer.addLine(pathOf(legs), MapSymbols::routeLine());
+    m_drawn = legs;
+}
+
+void RouteLine::clear()
+{
+    m_lineLayer.clear();
+    m_drawn.clear();
 }
 
 } // namespace brellix

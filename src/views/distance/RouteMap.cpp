@@ -15,6 +15,7 @@ constexpr double NEW_PORT_SPEED = 12;
 RouteMap::RouteMap() : m_myMap(GClient::getInstance().dpiRate())
 {
     connect(&m_menus, &MarkerMenus::rotationEdited, this, &RouteMap::takeRotationEdit);
+    connect(&m_routePoints, &RoutePoints::exclusionsEdited, this, &RouteMap::takeExclusionsEdit);
     connect(&PortDbService::getInstance(), &PortDbService::portArrChanged, this,
             &RouteMap::takePortList);
     connect(&voyage(), &DataUtils::needReDrawChanged, this, &RouteMap::updateDraw);
@@ -31,13 +32,20 @@ void RouteMap::addPort(const PortItem &port)
 
     withdrawRoute();
     m_ports.addPortMark(port, row);
-    m_ports.zoomToGraphics();
+    if (m_ports.portRotationArr().size() == 1) {
+        m_ports.zoomToPort();
+        m_zoomed = {.ports = m_ports.portRotationArr()};
+    } else {
+        zoomToChanges();
+    }
     m_routePoints.followVoyage();
     emit rotationEdited();
 }
 
 void RouteMap::loadPortData()
 {
+    // The default exclusions may have changed in the settings meanwhile.
+    m_routePoints.storeExclusions();
     withdrawRoute();
     redrawPorts();
 
@@ -45,7 +53,7 @@ void RouteMap::loadPortData()
         voyage().portChanged = false;
         voyage().buildPortResult();
     } else {
-        m_ports.zoomToGraphics();
+        zoomToChanges();
         m_resultBar.updateResult();
     }
 }
@@ -66,12 +74,24 @@ void RouteMap::takeRotationEdit()
     emit rotationEdited();
 }
 
+// As the legs follow a changed rotation only after Calculate, so do they follow changed exclusions;
+// a change that is undone lets them fit again.
+void RouteMap::takeExclusionsEdit()
+{
+    if (voyage().legsFitRows()) {
+        voyage().buildPortResult();
+        return;
+    }
+    m_line.clear();
+    m_resultBar.refresh();
+}
+
 void RouteMap::takePortList()
 {
     const qsizetype shown = m_ports.portRotationArr().size();
     m_ports.redraw();
     if (m_ports.portRotationArr().size() > shown)
-        m_ports.zoomToGraphics();
+        zoomToChanges();
 }
 
 void RouteMap::redrawPorts()
@@ -90,14 +110,25 @@ void RouteMap::withdrawRoute()
 
 void RouteMap::updateDraw()
 {
-    if (!voyage().needReDraw() || voyage().isCalculating)
+    if (!voyage().needReDraw() || voyage().isCalculating())
         return;
     // Another tab may have edited the rows.
     redrawPorts();
     m_line.drawDistanceLine(voyage().routePoints);
-    m_ports.zoomToGraphics();
+    zoomToChanges();
     voyage().setNeedReDraw(false);
     m_resultBar.updateResult();
+}
+
+// A return to the map, or a schedule built again for another speed, must not undo the user's own
+// pan and zoom.
+void RouteMap::zoomToChanges()
+{
+    Zoomed shown{.ports = m_ports.portRotationArr(), .route = m_line.drawn()};
+    if (shown == m_zoomed)
+        return;
+    m_zoomed = std::move(shown);
+    m_ports.zoomToGraphics();
 }
 
 } // namespace brellix

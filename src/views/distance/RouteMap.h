@@ -41,10 +41,12 @@ signals:
 
 private:
     void takeRotationEdit();
+    void takeExclusionsEdit();
     void takePortList();
     void redrawPorts();
     void withdrawRoute();
     void updateDraw();
+    void zoomToChanges();
 
     MapModel m_myMap;
     // The layers lie in this order, from the bottom up.
@@ -54,6 +56,16 @@ private:
     PortMarkers m_ports{m_myMap};
     MarkerMenus m_menus{m_myMap, m_ports, m_routePoints};
     ResultBar m_resultBar;
+
+    /// What the map was last zoomed to.
+    struct Zoomed
+    {
+        QList<PortRotationEntry> ports;
+        QList<RouteLeg> route;
+
+        bool operator==(const Zoomed &) const = default;
+    };
+    Zoomed m_zoomed;
 };
 
 } // namespace brellix

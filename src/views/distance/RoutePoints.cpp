@@ -103,6 +103,7 @@ void RoutePoints::changeRouteState(const QString &routePointID, RouteState state
     if (changesExclusions) {
         m_keepsSavedExclusions = false;
         storeExclusions();
+        emit exclusionsEdited();
     }
 }
 
@@ -198,6 +199,7 @@ void RoutePoints::setAreas(bool asl, bool piracy)
     points.removeAll(PIRACY_CODE);
     voyage().excRouteStr = (areaCodes(asl, piracy) + points).join(',');
     emit areasChanged();
+    emit exclusionsEdited();
 }
 
 } // namespace brellix

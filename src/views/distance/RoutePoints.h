@@ -63,6 +63,8 @@ public:
 
 signals:
     void areasChanged();
+    /// The user has opened or closed a way, so that `excRouteStr` asks to avoid another set.
+    void exclusionsEdited();
     void isNoteShownChanged();
 
 private:

@@ -51,6 +51,7 @@ ColumnLayout {
             Layout.preferredWidth: Theme.dp(120)
             horizontalPadding: Theme.gap
             text: qsTrId("dCalculate")
+            busy: bar.view.actionBar.isCalculating
             onClicked: bar.view.actionBar.onGetDistance()
         }
     }
