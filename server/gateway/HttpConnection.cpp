@@ -50,14 +50,17 @@ void HttpConnection::stop()
 {
     asio::post(m_stream.get_executor(), [self = shared_from_this()] {
         self->m_isStopping = true;
-        if (self->m_state == State::Waiting)
+        // A request whose first bytes have come is answered; they may not have been read yet.
+        beast::error_code ignored;
+        const bool hasArrived = self->m_stream.socket().available(ignored) > 0;
+        if (self->m_phase == Phase::Draining || (self->m_phase == Phase::Idle && !hasArrived))
             self->m_stream.close();
     });
 }
 
 void HttpConnection::awaitRequest()
 {
-    m_state = State::Waiting;
+    m_phase = Phase::Idle;
     if (m_isStopping)
         return m_stream.close();
     m_parser.emplace();
@@ -70,7 +73,8 @@ void HttpConnection::awaitRequest()
     m_stream.expires_after(m_context.limits.idleTime);
     m_stream.async_read_some(m_buffer.prepare(READ_SIZE),
                              [self = shared_from_this()](beast::error_code error, size_t size) {
-                                 if (error)
+                                 // A stop may have closed the connection after this read.
+                                 if (error || !self->m_stream.socket().is_open())
                                      return;
                                  self->m_buffer.commit(size);
                                  self->readHeader();
@@ -79,6 +83,7 @@ void HttpConnection::awaitRequest()
 
 void HttpConnection::readHeader()
 {
+    m_phase = Phase::InRequest;
     m_stream.expires_after(m_context.limits.requestTime);
     http::async_read_header(
         m_stream, m_buffer, *m_parser,
@@ -116,7 +121,6 @@ void HttpConnection::onBody(beast::error_code error)
 {
     if (error)
         return fail(error);
-    m_state = State::Working;
     // The service must not end while a worker answers.
     asio::post(m_context.workers, [self = shared_from_this(),
                                    guard = asio::make_work_guard(m_stream.get_executor()),
@@ -131,7 +135,6 @@ void HttpConnection::onBody(beast::error_code error)
 void HttpConnection::answer(HttpResponse response, bool isWholeRequestRead)
 {
     const auto &request = m_parser->get();
-    m_state = State::Writing;
     m_response = std::move(response);
     m_response.version(request.version());
     m_response.keep_alive(request.keep_alive() && isWholeRequestRead && !m_isStopping);
@@ -159,12 +162,17 @@ void HttpConnection::drain()
 {
     beast::error_code ignored;
     m_stream.socket().shutdown(asio::ip::tcp::socket::shutdown_send, ignored);
-    m_state = State::Waiting;
+    m_phase = Phase::Draining;
+    discard();
+}
+
+void HttpConnection::discard()
+{
     m_buffer.clear();
     m_stream.async_read_some(m_buffer.prepare(READ_SIZE),
                              [self = shared_from_this()](beast::error_code error, size_t) {
-                                 if (!error && !self->m_isStopping)
-                                     self->drain();
+                                 if (!error)
+                                     self->discard();
                              });
 }
 

@@ -32,13 +32,11 @@ public:
     ~HttpConnection();
 
     void start();
-    /// Closes the connection at once, unless a request is being answered: that one first gets its
-    /// answer. Safe from any thread.
+    /// Closes the connection at once, unless a request has begun to arrive: that one is read to the
+    /// end and answered first. Safe from any thread.
     void stop();
 
 private:
-    enum class State { Waiting, Working, Writing };
-
     void awaitRequest();
     void readHeader();
     void onHeader(boost::beast::error_code error);
@@ -48,6 +46,7 @@ private:
     /// Stops sending, and reads what the client still sends, so that it gets the answer before
     /// the connection closes.
     void drain();
+    void discard();
     /// Answers a request that cannot be read, or drops the connection.
     void fail(boost::beast::error_code error);
 
@@ -58,7 +57,9 @@ private:
     boost::beast::flat_buffer m_buffer;
     std::optional<boost::beast::http::request_parser<boost::beast::http::string_body>> m_parser;
     HttpResponse m_response;
-    State m_state = State::Waiting;
+    /// Between requests; in one, from its first byte to the end of its answer; or after a refusal,
+    /// waiting for the client to close.
+    enum class Phase { Idle, InRequest, Draining } m_phase = Phase::Idle;
     bool m_isStopping = false;
 };
 

@@ -1,4 +1,6 @@
+#include "amf/RecordValue.h"
 #include "dto/business/AccountRecords.h"
+#include "platform/Settings.h"
 #include "support/BlockingClient.h"
 #include "support/RawConnection.h"
 #include "support/RealService.h"
@@ -104,6 +106,23 @@ TEST(ConnectionsTest, OthersAreAnsweredWhileManyConnectionsAreIdleOrSlow)
     for (const RawConnection &connection : slow)
         EXPECT_TRUE(connection.isHeld());
     EXPECT_TRUE(service.stop());
+}
+
+TEST(ConnectionsTest, AStopClosesIdleConnectionsButAnswersTheRequestsThatHaveBegun)
+{
+    RealService service;
+    RawConnection idle(service.baseUrl());
+    RawConnection calling(service.baseUrl());
+    // Large enough to be still on its way when the stop comes.
+    const InParamOPUserEmailCheck check{QString(4 * 1024 * 1024, 'a')};
+    calling.send(callWith(amf::writeRequest(
+        {.responseId = "/1",
+         .destination = "pelux-opservice",
+         .operation = "doBusiness",
+         .arguments = {amf::toValue(check, Settings().ALIAS_PREFIX), QString()}})));
+    EXPECT_TRUE(service.stop());
+    EXPECT_THAT(calling.closure(10s), Optional(StartsWith(OK)));
+    EXPECT_THAT(idle.closure(10s), Optional(std::string()));
 }
 
 } // namespace

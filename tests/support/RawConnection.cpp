@@ -124,12 +124,16 @@ bool RawConnection::isHeld() const
     return poll(&waiting, 1, 0) == 0;
 }
 
-std::string pingCall(bool keepAlive)
+std::string callWith(const QByteArray &body, bool keepAlive)
 {
-    const QByteArray body = amf::writeRequest({.responseId = "/1", .isPing = true});
     return "POST /messagebroker/amf HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
            + std::string(amf::CONTENT_TYPE) + "\r\nContent-Length: " + std::to_string(body.size())
            + "\r\n" + (keepAlive ? "" : "Connection: close\r\n") + "\r\n" + body.toStdString();
+}
+
+std::string pingCall(bool keepAlive)
+{
+    return callWith(amf::writeRequest({.responseId = "/1", .isPing = true}), keepAlive);
 }
 
 } // namespace brellix::test

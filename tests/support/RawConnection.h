@@ -39,7 +39,9 @@ private:
     std::string m_received;
 };
 
-/// A whole HTTP request that pings the gateway.
+/// A whole HTTP request that posts this body to the gateway.
+std::string callWith(const QByteArray &body, bool keepAlive = true);
+/// One that pings the gateway.
 std::string pingCall(bool keepAlive = true);
 
 } // namespace brellix::test
