@@ -1,22 +1,9 @@
 #include "components/MyAutoComboBox.h"
 
-#include "localdb/SQLService.h"
+#include "localdb/PortSearch.h"
 #include "session/GClient.h"
 
 namespace brellix {
-namespace {
-
-constexpr char PREFIX_SEARCH[] =
-    "SELECT PortID, PortName, CountryCode, Latitude, Longitude FROM portinfo "
-    "WHERE PortName LIKE :pattern ESCAPE '!' ORDER BY PortName LIMIT 20";
-
-/// The LIKE pattern in which every character of the prefix stands for itself.
-QString patternOf(QString prefix)
-{
-    return prefix.replace('!', "!!").replace('%', "!%").replace('_', "!_") + '%';
-}
-
-} // namespace
 
 void MyAutoComboBox::setText(const QString &text)
 {
@@ -54,8 +41,7 @@ void MyAutoComboBox::portQuery(const QString &prefix)
         setDataProvider(PortItem::fromRows(rows));
         setListShown(!rows.isEmpty());
     };
-    SQLService::getInstance().execute(PREFIX_SEARCH, {{"pattern", patternOf(prefix)}},
-                                      {.owner = this, .result = showRows});
+    searchPorts(prefix, {.owner = this, .result = showRows});
 }
 
 void MyAutoComboBox::edit(const QString &inputText)

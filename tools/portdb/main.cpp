@@ -20,6 +20,9 @@ constexpr const char *SCHEMA[] = {
         Longitude REAL,
         WayPointType TEXT))",
     "CREATE INDEX portinfo_by_name ON portinfo (PortName)",
+    // The second name, in brackets after the first.
+    "CREATE INDEX portinfo_by_second_name "
+    "ON portinfo (substr(PortName, instr(PortName, '(') + 1) COLLATE NOCASE)",
     "CREATE TABLE synctime (PortDelSyncTime INTEGER, PortUpdateSyncTime INTEGER)",
     // From time 0 the first sync brings every port, whichever service answers it.
     "INSERT INTO synctime VALUES (0, 0)",
