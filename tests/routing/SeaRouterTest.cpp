@@ -150,6 +150,64 @@ TEST(SeaRouter, LeavesPortRoundASpitAndNotAcrossIt)
     EXPECT_GT(nearestApproach(sail(ITAGUAI, ROTTERDAM), MARAMBAIA_SPIT), 5);
 }
 
+/// Whether the leg comes within `miles` of each place, one after the other.
+bool passesInOrder(const Leg &leg, const std::vector<Position> &places, double miles)
+{
+    const std::vector<Vector> track = everyMile(leg);
+    auto from = track.begin();
+    for (const Position &place : places) {
+        from = std::find_if(from, track.end(), [&](const Vector &mile) {
+            return milesBetween(mile, toVector(place)) <= miles;
+        });
+        if (from == track.end())
+            return false;
+    }
+    return true;
+}
+
+TEST(SeaRouter, KeepsToTheWatersThatShipsOfTheTradeUse)
+{
+    struct Voyage
+    {
+        const char *name;
+        Position from, to;
+        std::vector<Position> passing;
+        double miles;
+        double tolerance = 0.03;
+    };
+    constexpr Position CHARLOTTETOWN{46.23, -63.12}, HALIFAX{44.65, -63.57}, IQUITOS{-3.73, -73.24},
+        KERGUELEN{-49.35, 70.22}, PORTLAND{50.57, -2.43}, PRINCE_RUPERT{54.29, -130.36},
+        SKAGEN{57.72, 10.6}, SOUTHAMPTON{50.9, -1.43}, STOCKHOLM{59.34, 18.12},
+        VANCOUVER{49.3, -123.09}, VASTERAS{59.6, 16.55};
+    constexpr Position CADIZ{36.53, -6.28}, BREST{48.38, -4.55}, BELEM{-1.45, -48.5};
+    const Voyage voyages[] = {
+        // Both ends of a through-channel lead to open water.
+        {"Inside Passage", VANCOUVER, PRINCE_RUPERT, {{49.72, -124.75}, {50.13, -125.35}}, 477},
+        {"Strait of Canso", CHARLOTTETOWN, HALIFAX, {{45.7, -61.47}, {45.45, -61.0}}, 260, 0.05},
+        {"Needles Channel", PORTLAND, SOUTHAMPTON, {{50.7, -1.56}, {50.83, -1.32}}, 57, 0.1},
+        // The lane just outside the inshore traffic zone, not seven miles beyond it.
+        {"Cabo da Roca", CADIZ, BREST, {{38.78, -9.71}, {42.9, -9.63}}, 887},
+        // Round Georges Shoal, and not over it.
+        {"Georges Shoal", HALIFAX, NEW_YORK, {{41.25, -67.45}}, 600},
+        // Out by the deep approach, not through the Sodertalje Canal, which serves Lake Malaren.
+        {"Stockholm", STOCKHOLM, SKAGEN, {{59.22, 19.15}, {55.6, 12.71}}, 567, 0.02},
+        {"Vasteras", VASTERAS, SKAGEN, {{59.2, 17.63}, {55.6, 12.71}}, 554},
+        {"Iquitos", BELEM, IQUITOS, {{-3.1, -59.89}}, 2030},
+        {"Kerguelen", DURBAN, KERGUELEN, {}, 2230},
+    };
+    for (const Voyage &voyage : voyages) {
+        SCOPED_TRACE(voyage.name);
+        const Leg leg = sail(voyage.from, voyage.to);
+        EXPECT_NEAR(leg.distance, voyage.miles, voyage.miles * voyage.tolerance);
+        EXPECT_TRUE(passesInOrder(leg, voyage.passing, 3));
+    }
+    constexpr Position GEORGES_SHOAL{41.7, -67.75}, BINTAN{1.0, 104.45};
+    EXPECT_GT(nearestApproach(sail(HALIFAX, NEW_YORK), GEORGES_SHOAL), 15);
+    constexpr Position MAKASSAR{-5.13, 119.4};
+    EXPECT_TRUE(passesInOrder(sail(MAKASSAR, SINGAPORE), {{1.3, 104.6}}, 8));
+    EXPECT_GT(nearestApproach(sail(MAKASSAR, SINGAPORE), BINTAN), 15);
+}
+
 TEST(SeaRouter, EachPassageOfThePreferencesCanBeClosed)
 {
     struct Case
