@@ -15,7 +15,8 @@ struct Fault
 };
 
 /// The callbacks of one remote call. Exactly one of them runs, once, on the UI thread and after
-/// the call has returned; neither runs once the owner is gone. Either may be left out.
+/// the call has returned; neither runs once the owner is gone, and without an owner they always may
+/// (CallbackOwner). Either may be left out.
 struct RemoteResponder
 {
     QObject *owner = nullptr;

@@ -30,7 +30,7 @@ void RemotingSession::send(const QUrl &endpoint, Request request,
 
     PendingCall &call = m_pending[request.responseId];
     call.endpoint = endpoint;
-    call.owner = responder.owner;
+    call.owner = CallbackOwner(responder.owner);
     call.responder = std::move(responder);
     call.post = std::make_unique<HttpPost>(endpoint, writeRequest(request), m_cookies, done);
     if (timeout) {
@@ -70,7 +70,7 @@ void RemotingSession::finish(const QString &responseId, Reply reply)
     if (!reply.sessionId.isEmpty())
         m_sessionIds[call.endpoint] = reply.sessionId;
 
-    if (call.responder.owner && !call.owner)
+    if (!call.owner.allowsCall())
         return;
     if (reply.faultText && call.responder.fault)
         call.responder.fault({*reply.faultText});

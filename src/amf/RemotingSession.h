@@ -3,9 +3,9 @@
 #include "amf/HttpPost.h"
 #include "amf/Messages.h"
 #include "platform/Singleton.h"
+#include "utils/CallbackOwner.h"
 
 #include <QNetworkCookieJar>
-#include <QPointer>
 #include <QThreadPool>
 
 #include <map>
@@ -31,7 +31,7 @@ private:
     {
         QUrl endpoint;
         RemoteResponder responder;
-        QPointer<QObject> owner;
+        CallbackOwner owner{nullptr};
         std::unique_ptr<HttpPost> post;
     };
 

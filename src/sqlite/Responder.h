@@ -13,7 +13,8 @@ namespace brellix {
 using SQLRows = QList<QVariantMap>;
 
 /// The callbacks of one SQL statement. One of them runs, on the UI thread and after the submitting
-/// call has returned; neither runs once the owner is gone. Either may be left out.
+/// call has returned; neither runs once the owner is gone, and without an owner they always may
+/// (CallbackOwner). Either may be left out.
 struct Responder
 {
     QObject *owner = nullptr;

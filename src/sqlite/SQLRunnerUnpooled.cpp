@@ -25,7 +25,7 @@ SQLRunnerUnpooled::~SQLRunnerUnpooled()
 void SQLRunnerUnpooled::execute(const QString &sql, const QVariantHash &parameters,
                                 Responder responder)
 {
-    QObject *const owner = responder.owner;
+    const CallbackOwner owner(responder.owner);
     m_queue.push_back({sql, parameters, std::move(responder), owner});
     if (m_queue.size() == 1)
         startFirst();
@@ -44,7 +44,7 @@ void SQLRunnerUnpooled::startFirst()
 void SQLRunnerUnpooled::completeFirst(const Connection::Outcome &outcome)
 {
     // The statement stays in the queue during its callback, so one submitted there has to wait.
-    if (const PendingStatementUnpooled &statement = m_queue.front(); statement.owner) {
+    if (const PendingStatementUnpooled &statement = m_queue.front(); statement.owner.allowsCall()) {
         const Responder &responder = statement.responder;
         if (const auto *rows = std::get_if<SQLRows>(&outcome); rows && responder.result)
             responder.result(*rows);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "sqlite/Responder.h"
+#include "utils/CallbackOwner.h"
 
-#include <QPointer>
 #include <QThread>
 
 #include <deque>
@@ -36,7 +36,7 @@ private:
         QString sql;
         QVariantHash parameters;
         Responder responder;
-        QPointer<QObject> owner;
+        CallbackOwner owner;
     };
 
     void startFirst();

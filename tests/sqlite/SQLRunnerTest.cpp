@@ -60,10 +60,13 @@ TEST_F(SQLRunner, RunsStatementsInTheOrderSubmittedWhateverBecomesOfThem)
     runner.execute("insert into t values (1)", {}, logged("duplicate"));
     runner.execute("nonsense", {}, {.owner = &owner});
     runner.execute("insert into t values (2)", {}, logged("insert"));
+    Responder unowned = logged("unowned");
+    unowned.owner = nullptr;
+    runner.execute("select 1", {}, unowned);
     EXPECT_TRUE(log.isEmpty());
 
     EXPECT_EQ(query("select id from t").size(), 2);
-    EXPECT_EQ(log, QStringList({"!duplicate", "insert", "nested"}));
+    EXPECT_EQ(log, QStringList({"!duplicate", "insert", "unowned", "nested"}));
     EXPECT_EQ(query("pragma page_size")[0]["page_size"], 1024);
 }
 
