@@ -138,8 +138,7 @@ TEST(Bunkers, ThePickerSaysWhyItHasNoPricesAndTriesAgainWhenReopened)
     user.advance(2h);
     EXPECT_THAT(service.calls(QUERY), SizeIs(1));
 
-    for (const Answer &failure :
-         {Answer(Fault{"Down"}), Answer(QVariant()), Answer(priceList(5, R"([{"port":)"))}) {
+    for (const Answer &failure : {Answer(Fault{"Down"}), Answer(QVariant())}) {
         service.answer(QUERY, failure);
         EXPECT_EQ(user.text("priceNotice"), Texts::get("bunkerPricesFailed"));
         user.screenshot("bunker-picker-failed");
@@ -155,8 +154,10 @@ TEST(Bunkers, ThePickerSaysWhyItHasNoPricesAndTriesAgainWhenReopened)
     EXPECT_THAT(user.messages(), SizeIs(0));
 
     user.advance(2h);
-    service.answer(QUERY, priceList(5, "[]"));
+    service.answer(QUERY, priceList(5, R"([{"port":)"));
     EXPECT_EQ(user.text("priceNotice"), Texts::get("bunkerPricesNone"));
+    user.advance(2h);
+    EXPECT_EQ(service.lastCall(QUERY).arguments, QVariantList{5});
 }
 
 TEST(Bunkers, ThePickerOffersOnlyRealPricesAndKeepsThemOverAnEmptyReply)
@@ -169,10 +170,12 @@ TEST(Bunkers, ThePickerOffersOnlyRealPricesAndKeepsThemOverAnEmptyReply)
     service.answer(QUERY, priceList(7, R"([
         {"port": "Aden", "data": [{"price": null, "type": "A"}, {"price": "n/a", "type": "B"}]},
         {"port": "Busan", "data": [{"type": "A"}, {"price": 512.50, "type": "B"}]}])"));
-    for (const auto &[newMark, sentMark] : {std::pair<QVariant, int>{8, 7}, {{}, 8}, {9, 8}}) {
+    const std::tuple<QVariant, QString, int> replies[] = {
+        {8, "[]", 7}, {{}, "[]", 8}, {9, "{]", 8}, {10, "", 9}};
+    for (const auto &[newMark, prices, sentMark] : replies) {
         user.advance(2h);
         EXPECT_EQ(service.lastCall(QUERY).arguments, QVariantList{sentMark});
-        service.answer(QUERY, priceList(newMark, "[]"));
+        service.answer(QUERY, priceList(newMark, prices));
     }
 
     user.tap("portList");

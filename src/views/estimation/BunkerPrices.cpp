@@ -23,14 +23,13 @@ PortBunkerPrices readPort(const QJsonValue &entry)
 
 std::optional<BunkerPriceReply> BunkerPriceReply::read(const QVariant &reply)
 {
-    // The brackets let the parser take any JSON value, or none, and not only a container.
-    const QString json = '[' + amf::text(amf::member(reply, "bunkerPriceStr")) + ']';
-    const QJsonDocument wrapped = QJsonDocument::fromJson(json.toUtf8());
-    if (!amf::isObject(reply) || wrapped.isNull() || wrapped.array().size() > 1)
+    if (!amf::isObject(reply))
         return std::nullopt;
 
+    // A list that is no JSON array, or no JSON at all, offers nothing.
+    const QString json = amf::text(amf::member(reply, "bunkerPriceStr"));
     BunkerPriceReply result{.syncTime = amf::number(amf::member(reply, "syncTime"))};
-    for (const QJsonValue entry : wrapped[0].toArray())
+    for (const QJsonValue entry : QJsonDocument::fromJson(json.toUtf8()).array())
         result.ports.append(readPort(entry));
     return result;
 }

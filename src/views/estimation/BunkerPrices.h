@@ -24,8 +24,8 @@ struct PortBunkerPrices
 /// The service's answer to a query for the bunker prices.
 struct BunkerPriceReply
 {
-    /// None for a reply that is no record or whose price list is no JSON. A quote that names no
-    /// price is left out.
+    /// None for a reply that is no record. A price list that is no JSON array holds no port, and a
+    /// quote that names no price is left out.
     static std::optional<BunkerPriceReply> read(const QVariant &reply);
 
     /// The mark to send with the next query.
