@@ -46,17 +46,28 @@ double numberOf(const QJsonValue &json)
     return strToNum(textOf(json));
 }
 
-bool isListOfRows(const QJsonValue &json)
+bool isAbsent(const QJsonValue &json)
 {
-    const QJsonArray rows = json.toArray();
-    return json.isArray()
-           && std::all_of(rows.begin(), rows.end(), [](const auto &row) { return row.isObject(); });
+    return json.isUndefined() || json.isNull();
 }
 
-bool isCostText(const QJsonValue &json)
+bool isObjectOrAbsent(const QJsonValue &json)
 {
-    return json.isUndefined() || json.isNull()
-           || (json.isString() && CostItem::parse(json.toString()));
+    return isAbsent(json) || json.isObject();
+}
+
+bool isListOfRowsOrAbsent(const QJsonValue &json)
+{
+    const QJsonArray rows = json.toArray();
+    return isAbsent(json)
+           || (json.isArray() && std::all_of(rows.begin(), rows.end(), [](const auto &row) {
+                   return row.isObject();
+               }));
+}
+
+bool isCostTextOrAbsent(const QJsonValue &json)
+{
+    return isAbsent(json) || (json.isString() && CostItem::parse(json.toString()));
 }
 
 void appendNumbered(auto &rows, auto row)
@@ -195,13 +206,17 @@ QString buildEstiContent(const EstiInputData &input, const EstimateResultObject 
 
 std::optional<QJsonObject> decodeEstiContent(const QString &text)
 {
-    const QJsonObject record = QJsonDocument::fromJson(text.toUtf8()).object();
-    const bool isWhole =
-        record["vesselData"].isObject() && record["resultData"].isObject()
-        && isListOfRows(record["cargoData"]) && isListOfRows(record["portData"]["portOrder"])
-        && isCostText(record["hireExpenseXML"]) && isCostText(record["opExpenseXML"])
-        && isCostText(record["fixedCostXML"]) && isCostText(record["capitalCostXML"]);
-    if (!isWhole)
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
+    const QJsonObject record = document.object();
+    const bool isSound =
+        document.isObject() && isObjectOrAbsent(record["vesselData"])
+        && isObjectOrAbsent(record["resultData"]) && isListOfRowsOrAbsent(record["cargoData"])
+        && isObjectOrAbsent(record["portData"])
+        && isListOfRowsOrAbsent(record["portData"]["portOrder"])
+        && isCostTextOrAbsent(record["hireExpenseXML"])
+        && isCostTextOrAbsent(record["opExpenseXML"]) && isCostTextOrAbsent(record["fixedCostXML"])
+        && isCostTextOrAbsent(record["capitalCostXML"]);
+    if (!isSound)
         return std::nullopt;
     return record;
 }

@@ -14,8 +14,10 @@ namespace brellix {
 QString buildEstiContent(const EstiInputData &input, const EstimateResultObject &result,
                          const QString &excRouteStr, const QList<RouteLeg> &routePoints);
 
-/// The document, if it is whole: a JSON object with its vessel, cargo rows, port rows and result,
-/// and cost texts that parse. Ask this before giving up the estimate that is open.
+/// The document, if it can be read: a JSON object whose vessel, cargo rows, port rows, result and
+/// cost texts are each missing or of their form, the texts parsing. A part that is there but
+/// unreadable speaks of a damaged document, whose figures are not to be trusted. Ask this before
+/// giving up the estimate that is open.
 std::optional<QJsonObject> decodeEstiContent(const QString &text);
 
 /// What a document holds for the working state. An absent value leaves the state's own as it is.

@@ -184,7 +184,7 @@ TEST(EstimateRecord, SavingOpeningAndSavingAgainChangesNoFigure)
     EXPECT_EQ(QJsonDocument(second).toJson(), QJsonDocument(expected).toJson());
 }
 
-TEST(EstimateRecord, ATruncatedOrIllTypedDocumentIsRefused)
+TEST(EstimateRecord, ATruncatedOrIllTypedDocumentIsRefusedAndOneLackingAPartOpens)
 {
     const QString whole = handwrittenText().trimmed();
     for (qsizetype length = 0; length < whole.size(); ++length)
@@ -196,17 +196,33 @@ TEST(EstimateRecord, ATruncatedOrIllTypedDocumentIsRefused)
         record.insert(name, value);
         return decodeEstiContent(QJsonDocument(record).toJson()).has_value();
     };
-    for (const char *required : {"vesselData", "cargoData", "portData", "resultData"}) {
-        EXPECT_FALSE(opensWith(required, QJsonValue::Undefined)) << required;
-        EXPECT_FALSE(opensWith(required, QJsonArray{1})) << required;
+    for (const char *part : {"vesselData", "cargoData", "portData", "resultData"}) {
+        EXPECT_FALSE(opensWith(part, QJsonArray{1})) << part;
+        EXPECT_FALSE(opensWith(part, "?")) << part;
     }
     EXPECT_FALSE(opensWith("portData", QJsonObject{{"portOrder", "A,B"}}));
     for (const char *costs : {"hireExpenseXML", "opExpenseXML", "fixedCostXML", "capitalCostXML"}) {
         EXPECT_FALSE(opensWith(costs, "<item name=")) << costs;
         EXPECT_FALSE(opensWith(costs, 12)) << costs;
     }
-    for (const char *optional : {"hireData", "routePoints", "fixedCostXML"})
-        EXPECT_TRUE(opensWith(optional, QJsonValue::Undefined)) << optional;
+    for (const char *part : {"vesselData", "cargoData", "portData", "resultData", "hireData",
+                             "routePoints", "fixedCostXML"})
+        EXPECT_TRUE(opensWith(part, QJsonValue::Undefined)) << part;
+    EXPECT_TRUE(opensWith("portData", QJsonObject{{"marginSeaDays", 1}}));
+}
+
+TEST(EstimateRecord, APartThatIsMissingLeavesTheOthersWhole)
+{
+    QJsonObject record = json(handwrittenText());
+    record.remove("vesselData");
+    record.remove("resultData");
+    const OpenedEstimate opened = open(QJsonDocument(record).toJson());
+
+    EXPECT_EQ(opened.input.vData, VesselObject());
+    EXPECT_EQ(opened.input.shipID, "");
+    EXPECT_FALSE(opened.ttlTime);
+    EXPECT_EQ(opened.input.cData.size(), 2);
+    EXPECT_EQ(opened.ttlDistance, 1800);
 }
 
 } // namespace
