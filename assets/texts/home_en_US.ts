@@ -280,6 +280,7 @@
   <message id="savePrompt"><source/><translation>Title of the estimate</translation></message>
   <message id="save"><source/><translation>Save</translation></message>
   <message id="saveAs"><source/><translation>Save as new</translation></message>
+  <message id="saveTitleMissing"><source/><translation>Enter a title to save the estimate.</translation></message>
   <message id="eSaveSuccess"><source/><translation>The estimate has been saved.</translation></message>
   <message id="eSaveFailed"><source/><translation>“%1” could not be saved.</translation></message>
 
@@ -295,6 +296,7 @@
   <message id="recordDelete"><source/><translation>Delete</translation></message>
   <message id="recordNone"><source/><translation>No saved estimates match these filters.</translation></message>
   <message id="recordFailed"><source/><translation>The saved estimates could not be listed.</translation></message>
+  <message id="recordUnreadable"><source/><translation>“%1” cannot be opened: its saved document is damaged.</translation></message>
   <message id="errFailtoDelRecord"><source/><translation>The estimate could not be deleted.</translation></message>
 </context>
 </TS>

@@ -280,6 +280,7 @@
   <message id="savePrompt"><source/><translation>请输入估算标题</translation></message>
   <message id="save"><source/><translation>保存</translation></message>
   <message id="saveAs"><source/><translation>另存为</translation></message>
+  <message id="saveTitleMissing"><source/><translation>请先输入标题，再保存估算。</translation></message>
   <message id="eSaveSuccess"><source/><translation>估算已保存。</translation></message>
   <message id="eSaveFailed"><source/><translation>“%1”保存失败。</translation></message>
 
@@ -295,6 +296,7 @@
   <message id="recordDelete"><source/><translation>删除</translation></message>
   <message id="recordNone"><source/><translation>没有符合条件的估算记录。</translation></message>
   <message id="recordFailed"><source/><translation>未能获取估算记录。</translation></message>
+  <message id="recordUnreadable"><source/><translation>无法打开“%1”：其保存的文档已损坏。</translation></message>
   <message id="errFailtoDelRecord"><source/><translation>删除估算失败。</translation></message>
 </context>
 </TS>

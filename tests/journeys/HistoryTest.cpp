@@ -1,5 +1,8 @@
 #include "journeys/Estimates.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -102,7 +105,34 @@ TEST(History, AnUnreadableDocumentLeavesTheOpenEstimateAsItWas)
         actOnRow(user, "loadBtn");
         EXPECT_EQ(user.activeView(), "RecordView");
         EXPECT_TRUE(openEstimate() == before);
+        EXPECT_THAT(user.messages(), ElementsAre(Texts::get("recordUnreadable").arg(title)));
+        user.screenshot("history-unreadable");
+        user.tap("alertCloseBtn");
     }
+}
+
+TEST(History, AnEstimateLackingAPartOpensWithTheOthers)
+{
+    Journey user;
+    user.startSignedIn();
+    QJsonObject document = QJsonDocument::fromJson(documentOf(sampleEstimate()).toUtf8()).object();
+    document.remove("vesselData");
+    document.remove("resultData");
+    store(user, "Partial", QJsonDocument(document).toJson());
+    showReportOf(user, {.foPrice = 1, .pData = {{.PortID = "815"}}});
+    user.app().switchTopBar(Tab::Map);
+    user.advance(1s);
+
+    load(user, "Partial");
+    EXPECT_EQ(user.activeView(), "DistanceEstView");
+    EXPECT_EQ(openEstimate().EstiTitle, "Partial");
+    EXPECT_EQ(openEstimate().shipID, "");
+    EXPECT_EQ(openEstimate().foPrice, 0);
+    ASSERT_THAT(openEstimate().cData, SizeIs(1));
+    EXPECT_EQ(openEstimate().cData[0].Quantity, sampleEstimate().cData[0].Quantity);
+    EXPECT_THAT(openEstimate().pData, SizeIs(3));
+    EXPECT_EQ(user.text("ttlDistanceLabel"), "4,032.0");
+    user.screenshot("history-partial");
 }
 
 TEST(History, TheOpenEstimateCanBeDeletedAndSavedAnew)
@@ -182,14 +212,29 @@ TEST_F(ScriptedHistory, OnlyTheLatestQueryIsHeard)
     EXPECT_EQ(openEstimate().EstiTitle, "About 3");
 }
 
-TEST_F(ScriptedHistory, AFailedQueryLeavesNoRowsUnderTheNewFilter)
+TEST_F(ScriptedHistory, TheRowsStandUntilAnAnswerReplacesThem)
 {
     service.answer(LIST, rows(1, 2));
     search(user, "ore");
+    EXPECT_THAT(user.texts("historyRow"), SizeIs(2));
     service.answer(LIST, Fault{"com.brellix.QuarnException :Down"});
-    EXPECT_THAT(user.texts("historyRow"), IsEmpty());
-    EXPECT_EQ(user.text("listNote"), Texts::get("recordFailed"));
+    EXPECT_THAT(user.texts("historyRow"), ElementsAre("Voyage 1", "Voyage 2"));
     EXPECT_THAT(user.messages(), ElementsAre("Down"));
+    user.screenshot("history-query-failed");
+    user.tap("alertCloseBtn");
+
+    pickPeriod(user, "timeFilter2");
+    service.answer(LIST, QVariant("rows"));
+    EXPECT_THAT(user.texts("historyRow"), SizeIs(2));
+    EXPECT_THAT(user.messages(), ElementsAre(Texts::get("recordFailed")));
+    user.tap("alertCloseBtn");
+    user.tap("goBtn");
+    service.answer(LIST, rows(3, 3));
+    EXPECT_THAT(user.texts("historyRow"), ElementsAre("Voyage 3"));
+    user.tap("goBtn");
+    service.answer(LIST, rows(1, 0));
+    EXPECT_THAT(user.texts("historyRow"), IsEmpty());
+    EXPECT_EQ(user.text("listNote"), Texts::get("recordNone"));
 
     user.tap("goBtn");
     service.answer(LIST, Fault{"Account at another location of your login"});

@@ -40,15 +40,19 @@ RecordView::RecordView(QObject *parent) : View("estimation/RecordLayout.qml", pa
 void RecordView::onSearch(const QString &text)
 {
     m_searchKey = StringUtils::trim(text);
-    applyFilters();
+    doQueryList();
 }
 
 void RecordView::onLoadEst()
 {
     const auto row = m_estList.rowToActOn();
-    const auto document = row ? decodeEstiContent(row->estiContent) : std::nullopt;
-    if (!document)
+    if (!row)
         return;
+    const auto document = decodeEstiContent(row->estiContent);
+    if (!document) {
+        AppHost::current().showAlertMsg(Texts::get("recordUnreadable").arg(row->estiTitle));
+        return;
+    }
 
     voyage().resetData();
     voyage().loadRecordData(*document);
@@ -92,19 +96,12 @@ void RecordView::showPeriod(int index)
 void RecordView::timeFilterChange(int index)
 {
     showPeriod(index);
-    applyFilters();
+    doQueryList();
 }
 
 void RecordView::vesselChange(const ShipItem &ship)
 {
     m_shipID = ship.data;
-    applyFilters();
-}
-
-void RecordView::applyFilters()
-{
-    // Should the query fail, the old rows would stand under filters that they do not pass.
-    m_estList.setRows({});
     doQueryList();
 }
 
@@ -137,8 +134,12 @@ void RecordView::showRows(const QVariant &reply)
 {
     const auto items = amf::items(reply);
     setQueryState(items ? QueryState::Answered : QueryState::Failed);
-    if (!items)
+    if (!items) {
+        // With no rows the list says so itself.
+        if (m_estList.rowCount() > 0)
+            AppHost::current().showAlertMsg(Texts::get("recordFailed"));
         return;
+    }
     QList<VoyageEstiRow> rows;
     std::ranges::transform(*items, std::back_inserter(rows), VoyageEstiRow::read);
     m_estList.setRows(rows);

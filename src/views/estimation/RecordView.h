@@ -8,7 +8,8 @@
 
 namespace brellix {
 
-/// The history: finds saved estimates by period, vessel and title, and opens or deletes one.
+/// The history: finds saved estimates by period, vessel and title, and opens or deletes one. Its
+/// rows stand until the answer to a query replaces them.
 class RecordView : public brellix::View
 {
     Q_OBJECT
@@ -32,7 +33,7 @@ public:
 
     Q_INVOKABLE void onBack() { popView(); }
     Q_INVOKABLE void onSearch(const QString &text);
-    /// A row whose document cannot be read changes nothing.
+    /// A row whose document cannot be read changes nothing, and says so.
     Q_INVOKABLE void onLoadEst();
     Q_INVOKABLE void onDel();
 
@@ -46,7 +47,6 @@ private:
     void showPeriod(int index);
     void timeFilterChange(int index);
     void vesselChange(const ShipItem &ship);
-    void applyFilters();
 
     InParamATVoyageEstiQry buildQuery() const;
     void doQueryList();
