@@ -206,6 +206,44 @@ TEST_F(Saving, ASignInThatHangsDoesNotSwallowTheSave)
     expectOpen(7, "Next");
 }
 
+TEST_F(Saving, ARepeatAfterASlowSignInIsWaitedForAndItsIdKept)
+{
+    open(0, "");
+    service.hold("mobileLogin");
+    save(user, "New");
+    answer(TIMED_OUT);
+    user.advance(50s);
+    service.answer("mobileLogin", loginReply(RealService::User().email));
+    user.advance(15s);
+    EXPECT_THAT(user.messages(), IsEmpty());
+
+    answer(QVariant(21));
+    EXPECT_THAT(user.messages(), ElementsAre(Texts::get("eSaveSuccess")));
+    expectOpen(21, "New");
+    user.tap("tab5");
+    save(user, "New");
+    EXPECT_THAT(sentIDs(), ElementsAre(0, 0, 21));
+}
+
+TEST_F(Saving, AFailedSaveKeepsItsTitleAndABlankOneIsAskedFor)
+{
+    save(user, "Soya, March");
+    answer(Fault{"Down"});
+    user.tap("alertCloseBtn");
+    user.tap("reportSection/saveBtn");
+    EXPECT_EQ(user.text("txtDesc"), "Soya, March");
+
+    user.fill("txtDesc", "  ");
+    user.tap("savePanel/saveAsBtn");
+    EXPECT_EQ(user.text("titleMissing"), Texts::get("saveTitleMissing"));
+    user.screenshot("save-title-missing");
+    user.type("Maize");
+    EXPECT_FALSE(user.shows("titleMissing"));
+    EXPECT_THAT(service.calls(SAVE), SizeIs(1));
+    user.tap("sectionTitle");
+    expectOpen(7, "Old");
+}
+
 TEST_F(Saving, ASaveThatEndsOnTheLoginScreenIsReportedAndBlocksNoOther)
 {
     service.on("mobileLogin", loginRefusal("Password Error"));

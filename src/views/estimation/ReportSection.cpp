@@ -11,7 +11,7 @@ ReportSection::ReportSection(QObject *parent)
     : Section(Tab::Report, "estimation/ReportLayout.qml", parent)
 {
     connect(&m_savePanel, &SavePanel::opening, this,
-            [this] { m_savePanel.setEstiTitle(openEstimate().EstiTitle); });
+            [this] { m_savePanel.setEstiTitle(m_saves.titleToOffer()); });
     connect(&m_savePanel, &SavePanel::committed, this, &ReportSection::doSave);
 }
 

@@ -22,7 +22,10 @@ CalloutPopup {
         Connections {
             target: root.panel
 
-            function onTextMissing() { txtDesc.edit() }
+            function onTextMissingChanged() {
+                if (root.panel.textMissing)
+                    txtDesc.edit()
+            }
         }
         TextAreaBox {
             id: txtDesc
@@ -33,6 +36,14 @@ CalloutPopup {
             placeholderText: qsTrId("savePrompt")
             text: root.panel.estiTitle
             onTextChanged: root.panel.estiTitle = text
+        }
+        PlainLabel {
+            objectName: "titleMissing"
+            Layout.fillWidth: true
+            visible: root.panel.textMissing
+            text: qsTrId("saveTitleMissing")
+            color: Theme.negative
+            wrapMode: Text.Wrap
         }
         RowLayout {
             spacing: Theme.margin

@@ -10,8 +10,9 @@ using namespace std::chrono_literals;
 namespace brellix {
 namespace {
 
-/// Time for a call, a silent sign-in and the repeat. The sign-in has no time-out of its own.
-constexpr auto PATIENCE = 1min;
+/// The silent sign-in has no time-out of its own. Until it ends the save cannot have been stored,
+/// and once given up on, it repeats nothing.
+constexpr auto SIGN_IN_PATIENCE = 1min;
 
 bool isOpen(int serial)
 {
@@ -42,19 +43,25 @@ void SaveQueue::add(const QString &title, double estiID, bool saveAsFlag)
     save.request.EstiID = estiID;
     save.request.EstiTitle = save.request.EstiDesc = title;
     readOpenEstimate(save);
+    m_lastTitle = {save.serial, title};
     if (m_saves.size() == 1)
         startFirst();
+}
+
+QString SaveQueue::titleToOffer() const
+{
+    if (m_lastTitle && isOpen(m_lastTitle->first))
+        return m_lastTitle->second;
+    return openEstimate().EstiTitle;
 }
 
 void SaveQueue::startFirst()
 {
     m_owner = std::make_unique<QObject>();
-    const auto finish = [this] { finishFirst(); };
-    Platform::clock().after(PATIENCE, m_owner.get(), finish);
     // A silent sign-in that fails tells nobody: it only drops the call that it was to repeat.
-    send(Turn(nullptr, [finish, owner = QPointer(m_owner.get())](void *) {
+    send(Turn(nullptr, [this, owner = QPointer(m_owner.get())](void *) {
         if (owner)
-            Platform::clock().nextFrame(owner, finish);
+            Platform::clock().nextFrame(owner, [this] { finishFirst(); });
     }));
 }
 
@@ -66,12 +73,19 @@ void SaveQueue::send(const Turn &turn)
         .fault = [this](const Fault &fault) { m_saves.front().fault = fault; },
     };
     const auto retry = [this, turn] {
+        m_signIn.reset();
         if (isOpen(m_saves.front().serial))
             readOpenEstimate(m_saves.front());
         send(turn);
     };
-    ATServiceLocator::getInstance().doBusiness(m_saves.front().request,
-                                               m_guard.watch(responder, retry));
+    ATServiceLocator::getInstance().doBusiness(
+        m_saves.front().request, m_guard.watch(responder, retry, [this] { awaitSignIn(); }));
+}
+
+void SaveQueue::awaitSignIn()
+{
+    m_signIn = std::make_unique<QObject>();
+    Platform::clock().after(SIGN_IN_PATIENCE, m_signIn.get(), [this] { finishFirst(); });
 }
 
 void SaveQueue::readOpenEstimate(Save &save) const
@@ -103,7 +117,9 @@ void SaveQueue::takeReply(const QVariant &reply)
 
 void SaveQueue::finishFirst()
 {
+    // With the owner go the repeat and the reply of this save, which can no longer come.
     m_owner.reset();
+    m_signIn.reset();
     const Save save = m_saves.front();
     m_saves.pop_front();
     if (save.isStored)
