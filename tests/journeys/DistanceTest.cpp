@@ -161,6 +161,7 @@ TEST(DistanceJourney, TheCalculateButtonWorksUntilTheServiceHasAnswered)
     EXPECT_FALSE(user.shows("busyIndicator"));
     EXPECT_FALSE(user.property("calcBtn", "enabled").toBool());
     EXPECT_TRUE(user.shows("calcBtn/calcBusy"));
+    user.photograph("distance-calculating");
 
     user.tap("calcBtn");
     user.advance(300ms);

@@ -57,6 +57,13 @@ TEST_P(EveryPhone, TheMapKeepsTheUsersViewUntilThePortsOrTheRouteChange)
     EXPECT_EQ(viewOf(user), panned);
     user.photograph("distance-view-kept");
 
+    user.tap("RouteBtn");
+    user.tap("aslCheck");
+    user.tap("RouteBtn");
+    goAndComeBack(user);
+    EXPECT_THAT(user.line(), testing::IsEmpty());
+    EXPECT_EQ(viewOf(user), panned);
+
     pickPorts(user, {"Colombo"});
     EXPECT_NE(viewOf(user), panned);
     pan(user);

@@ -120,11 +120,13 @@ void RouteMap::updateDraw()
     m_resultBar.updateResult();
 }
 
-// A return to the map, or a schedule built again for another speed, must not undo the user's own
-// pan and zoom.
+// A return to the map, a schedule built again for another speed or a route taken off it must not
+// undo the user's own pan and zoom: only new ports or a new route are brought into view.
 void RouteMap::zoomToChanges()
 {
     Zoomed shown{.ports = m_ports.portRotationArr(), .route = m_line.drawn()};
+    if (shown.route.isEmpty())
+        shown.route = m_zoomed.route;
     if (shown == m_zoomed)
         return;
     m_zoomed = std::move(shown);

@@ -57,7 +57,7 @@ private:
     MarkerMenus m_menus{m_myMap, m_ports, m_routePoints};
     ResultBar m_resultBar;
 
-    /// What the map was last zoomed to.
+    /// What the map was last zoomed to: the ports, and the last route that was drawn.
     struct Zoomed
     {
         QList<PortRotationEntry> ports;
