@@ -14,12 +14,15 @@ namespace {
     std::exit(EXIT_FAILURE);
 }
 
-int wholeNumber(const QCommandLineParser &parser, const QString &flag, int highest)
+int wholeNumber(const QCommandLineParser &parser, const QString &flag, int highest, int lowest = 0)
 {
     bool isNumber = false;
     const int value = parser.value(flag).toInt(&isNumber);
-    if (!isNumber || value < 0 || value > highest)
-        reject(QString("--%1 must be a whole number from 0 to %2").arg(flag).arg(highest));
+    if (!isNumber || value < lowest || value > highest)
+        reject(QString("--%1 must be a whole number from %2 to %3")
+                   .arg(flag)
+                   .arg(lowest)
+                   .arg(highest));
     return value;
 }
 
@@ -74,10 +77,10 @@ Options Options::parse(const QStringList &arguments)
         .dataDir = parser.value("data-dir"),
         .sessionLimits = {.idle = seconds(wholeNumber(parser, "session-idle", INT_MAX)),
                           .signInGrace = seconds(wholeNumber(parser, "sign-in-grace", INT_MAX))},
-        .httpLimits = {.requestTime = seconds(wholeNumber(parser, "request-time", INT_MAX)),
+        .httpLimits = {.requestTime = seconds(wholeNumber(parser, "request-time", INT_MAX, 1)),
                        .idleTime = seconds(wholeNumber(parser, "idle-time", INT_MAX)),
                        .connectionsPerAddress =
-                           wholeNumber(parser, "connections-per-address", INT_MAX)}};
+                           wholeNumber(parser, "connections-per-address", INT_MAX, 1)}};
 }
 
 } // namespace brellix::server

@@ -28,10 +28,11 @@ bool isCut(beast::error_code error)
 
 } // namespace
 
-HttpConnection::HttpConnection(asio::ip::tcp::socket socket, QString address,
+HttpConnection::HttpConnection(asio::ip::tcp::socket socket, QString address, std::string owner,
                                const Context &context, std::function<void()> onEnd)
     : m_stream(std::move(socket)),
       m_address(std::move(address)),
+      m_owner(std::move(owner)),
       m_context(context),
       m_onEnd(std::move(onEnd))
 {}
@@ -99,6 +100,16 @@ void HttpConnection::onHeader(beast::error_code error)
         return answer(answerPage(header), m_parser->is_done());
     if (auto refusal = refusalOfCall(header))
         return answer(std::move(*refusal), false);
+    // A body in chunks may come to the largest size.
+    const size_t size = m_parser->content_length().value_or(HttpLimits::BODY_BYTES);
+    if (size > HttpLimits::SMALL_BODY_BYTES) {
+        auto share = m_context.bodyBudget.reserve(m_owner, size);
+        if (!share)
+            return answer(refusal(http::status::service_unavailable,
+                                  "Too many large bodies are on their way; try again shortly"),
+                          false);
+        m_bodyShare.emplace(std::move(*share));
+    }
 
     if (header[http::field::expect] != "100-continue")
         return readBody();
@@ -135,6 +146,7 @@ void HttpConnection::onBody(beast::error_code error)
 void HttpConnection::answer(HttpResponse response, bool isWholeRequestRead)
 {
     const auto &request = m_parser->get();
+    m_bodyShare.reset();
     m_response = std::move(response);
     m_response.version(request.version());
     m_response.keep_alive(request.keep_alive() && isWholeRequestRead && !m_isStopping);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gateway/BodyBudget.h"
 #include "gateway/HttpAnswers.h"
 #include "gateway/HttpLimits.h"
 
@@ -24,11 +25,13 @@ public:
         const Gateway &gateway;
         const HttpLimits limits;
         boost::asio::thread_pool &workers;
+        BodyBudget &bodyBudget;
     };
 
-    /// `onEnd` runs when the connection is gone.
-    HttpConnection(boost::asio::ip::tcp::socket socket, QString address, const Context &context,
-                   std::function<void()> onEnd);
+    /// `owner` is what the limits of one address count by. `onEnd` runs when the connection is
+    /// gone.
+    HttpConnection(boost::asio::ip::tcp::socket socket, QString address, std::string owner,
+                   const Context &context, std::function<void()> onEnd);
     ~HttpConnection();
 
     void start();
@@ -52,10 +55,12 @@ private:
 
     boost::beast::tcp_stream m_stream;
     const QString m_address;
+    const std::string m_owner;
     const Context &m_context;
     const std::function<void()> m_onEnd;
     boost::beast::flat_buffer m_buffer;
     std::optional<boost::beast::http::request_parser<boost::beast::http::string_body>> m_parser;
+    std::optional<BodyBudget::Share> m_bodyShare;
     HttpResponse m_response;
     /// Between requests; in one, from its first byte to the end of its answer; or after a refusal,
     /// waiting for the client to close.

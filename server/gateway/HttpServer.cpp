@@ -59,7 +59,7 @@ class HttpServer::Listener
 {
 public:
     Listener(const Gateway &gateway, const HttpLimits &limits)
-        : m_context{gateway, limits, m_workers}
+        : m_context{gateway, limits, m_workers, m_bodyBudget}
     {}
 
     ~Listener()
@@ -152,7 +152,7 @@ private:
             ++count;
             const quint64 number = ++m_lastNumber;
             connection =
-                std::make_shared<HttpConnection>(std::move(socket), textOf(peer), m_context,
+                std::make_shared<HttpConnection>(std::move(socket), textOf(peer), owner, m_context,
                                                  [this, owner, number] { release(owner, number); });
             m_open.emplace(number, connection);
         }
@@ -180,6 +180,7 @@ private:
 
     asio::io_context m_io;
     asio::thread_pool m_workers{WORKER_COUNT};
+    BodyBudget m_bodyBudget{HttpLimits::BODY_BUDGET, HttpLimits::BODY_BUDGET_PER_ADDRESS};
     const HttpConnection::Context m_context;
     tcp::acceptor m_acceptor{asio::make_strand(m_io)};
     asio::steady_timer m_retry{m_acceptor.get_executor()};

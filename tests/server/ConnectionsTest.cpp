@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <deque>
+
 using namespace std::chrono_literals;
 using testing::HasSubstr;
 using testing::Optional;
@@ -106,6 +108,40 @@ TEST(ConnectionsTest, OthersAreAnsweredWhileManyConnectionsAreIdleOrSlow)
     for (const RawConnection &connection : slow)
         EXPECT_TRUE(connection.isHeld());
     EXPECT_TRUE(service.stop());
+}
+
+TEST(ConnectionsTest, LargeBodiesOnTheirWayShareABoundedBudget)
+{
+    RealService service;
+    const std::string largest = "POST /messagebroker/amf HTTP/1.1\r\nContent-Type: "
+                                "application/x-amf\r\nContent-Length: 16777216\r\n"
+                                "Expect: 100-continue\r\n\r\n";
+    const std::string go = "HTTP/1.1 100 Continue\r\n\r\n";
+    std::deque<RawConnection> waiting;
+    // Each waits to be told to send its body.
+    const auto announce = [&](int address) {
+        waiting.emplace_back(service.baseUrl(), ("127.0.0." + std::to_string(address)).c_str());
+        waiting.back().send(largest);
+        return waiting.back().response(10s).value_or("");
+    };
+    for (int count = 0; count < 4; ++count)
+        EXPECT_EQ(announce(2), go);
+    EXPECT_THAT(announce(2), StartsWith("HTTP/1.1 503"));
+    for (int address = 3; address < 10; ++address) {
+        for (int count = 0; count < 4; ++count)
+            EXPECT_EQ(announce(address), go) << address;
+    }
+    EXPECT_THAT(announce(10), StartsWith("HTTP/1.1 503"));
+    EXPECT_TRUE(isAnswered(service));
+
+    waiting.pop_front();
+    std::string answer;
+    for (int attempt = 0; attempt < 100 && answer != go; ++attempt) {
+        RawConnection next(service.baseUrl(), "127.0.0.10");
+        next.send(largest);
+        answer = next.response(10s).value_or("");
+    }
+    EXPECT_EQ(answer, go);
 }
 
 TEST(ConnectionsTest, AStopClosesIdleConnectionsButAnswersTheRequestsThatHaveBegun)
