@@ -51,18 +51,25 @@ void HttpConnection::stop()
 {
     asio::post(m_stream.get_executor(), [self = shared_from_this()] {
         self->m_isStopping = true;
-        // A request whose first bytes have come is answered; they may not have been read yet.
-        beast::error_code ignored;
-        const bool hasArrived = self->m_stream.socket().available(ignored) > 0;
-        if (self->m_phase == Phase::Draining || (self->m_phase == Phase::Idle && !hasArrived))
-            self->m_stream.close();
+        if (self->m_phase == Phase::Draining)
+            return self->m_stream.close();
+        // A read that has taken the first bytes of a request completes even when cancelled; one
+        // that has found nothing yet ends the connection.
+        if (self->m_phase == Phase::Idle && !self->hasRequestBegun())
+            self->m_stream.cancel();
     });
+}
+
+bool HttpConnection::hasRequestBegun()
+{
+    beast::error_code ignored;
+    return m_buffer.size() > 0 || m_stream.socket().available(ignored) > 0;
 }
 
 void HttpConnection::awaitRequest()
 {
     m_phase = Phase::Idle;
-    if (m_isStopping)
+    if (m_isStopping && !hasRequestBegun())
         return m_stream.close();
     m_parser.emplace();
     m_parser->header_limit(HttpLimits::HEADER_BYTES);
@@ -74,8 +81,7 @@ void HttpConnection::awaitRequest()
     m_stream.expires_after(m_context.limits.idleTime);
     m_stream.async_read_some(m_buffer.prepare(READ_SIZE),
                              [self = shared_from_this()](beast::error_code error, size_t size) {
-                                 // A stop may have closed the connection after this read.
-                                 if (error || !self->m_stream.socket().is_open())
+                                 if (error)
                                      return;
                                  self->m_buffer.commit(size);
                                  self->readHeader();

@@ -35,11 +35,13 @@ public:
     ~HttpConnection();
 
     void start();
-    /// Closes the connection at once, unless a request has begun to arrive: that one is read to the
+    /// Closes the connection, at once unless a request has begun to arrive: that one is read to the
     /// end and answered first. Safe from any thread.
     void stop();
 
 private:
+    /// At a stop, a request that has begun to arrive is still read and answered.
+    bool hasRequestBegun();
     void awaitRequest();
     void readHeader();
     void onHeader(boost::beast::error_code error);

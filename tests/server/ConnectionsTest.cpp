@@ -1,12 +1,11 @@
-#include "amf/RecordValue.h"
 #include "dto/business/AccountRecords.h"
-#include "platform/Settings.h"
 #include "support/BlockingClient.h"
 #include "support/RawConnection.h"
 #include "support/RealService.h"
 
 #include <gmock/gmock.h>
 
+#include <csignal>
 #include <deque>
 
 using namespace std::chrono_literals;
@@ -149,16 +148,17 @@ TEST(ConnectionsTest, AStopClosesIdleConnectionsButAnswersTheRequestsThatHaveBeg
     RealService service;
     RawConnection idle(service.baseUrl());
     RawConnection calling(service.baseUrl());
-    // Large enough to be still on its way when the stop comes.
-    const InParamOPUserEmailCheck check{QString(4 * 1024 * 1024, 'a')};
-    calling.send(callWith(amf::writeRequest(
-        {.responseId = "/1",
-         .destination = "pelux-opservice",
-         .operation = "doBusiness",
-         .arguments = {amf::toValue(check, Settings().ALIAS_PREFIX), QString()}})));
+    // A connection that the service has not taken yet is refused at a stop.
+    const std::string call = pingCall();
+    calling.send(call);
+    ASSERT_THAT(calling.response(10s), Optional(StartsWith(OK)));
+    calling.send(call.substr(0, call.size() - 10));
+
+    kill(pid_t(service.processId()), SIGTERM);
+    EXPECT_THAT(idle.closure(10s), Optional(std::string()));
+    calling.send(call.substr(call.size() - 10));
     EXPECT_TRUE(service.stop());
     EXPECT_THAT(calling.closure(10s), Optional(StartsWith(OK)));
-    EXPECT_THAT(idle.closure(10s), Optional(std::string()));
 }
 
 } // namespace
