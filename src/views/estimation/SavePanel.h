@@ -6,7 +6,7 @@ namespace brellix {
 
 struct SaveData
 {
-    /// As it was typed, and never empty.
+    /// As it was typed, and never blank.
     QString description;
     bool saveAsFlag = false;
 };
