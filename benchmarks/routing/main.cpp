@@ -19,11 +19,12 @@ void measureRoutes(const routing::SeaRouter &router, const QList<server::Port> &
         const server::Port &port = ports[random.bounded(ports.size())];
         return routing::Position{port.lat, port.lon};
     };
+    const routing::GateSet closed = router.gatesClosedBy(USUAL_EXCLUSIONS);
     std::vector<double> times;
     int failures = 0;
     for (int i = 0; i < ROUTE_COUNT; ++i) {
-        times.push_back(millisecondsOf(
-            [&] { failures += !router.route(anyPort(), anyPort(), USUAL_EXCLUSIONS); }));
+        times.push_back(
+            millisecondsOf([&] { failures += !router.route(anyPort(), anyPort(), closed); }));
     }
     figures.atMost("Routing: median between two ports", percentile(times, 50), 5, "ms");
     figures.atMost("Routing: 95th percentile between two ports", percentile(times, 95), 25, "ms");

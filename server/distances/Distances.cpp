@@ -66,7 +66,9 @@ Answer Distances::calculate(const InParamATCalcDis4Mobile &request) const
     if (ids.count(',') >= MAX_STOPS)
         return Refusal{QString("A voyage can have at most %1 ports").arg(MAX_STOPS)};
 
-    const auto legs = findLegs(ids.split(','), request.ExcRoutePoint.value_or("").toStdString());
+    const routing::GateSet closed =
+        m_router.gatesClosedBy(request.ExcRoutePoint.value_or("").toStdString());
+    const auto legs = findLegs(ids.split(','), closed);
     const QJsonObject reply{{"success", legs.has_value()},
                             {"routePoints", legs.value_or(QJsonArray())}};
     return QString(QJsonDocument(reply).toJson(QJsonDocument::Compact));
@@ -80,8 +82,7 @@ Answer Distances::routePoints(const InParamSPRoutePointQry &) const
     return points;
 }
 
-std::optional<QJsonArray> Distances::findLegs(const QStringList &ids,
-                                              std::string_view exclusions) const
+std::optional<QJsonArray> Distances::findLegs(const QStringList &ids, routing::GateSet closed) const
 {
     if (ids.size() < 2)
         return std::nullopt;
@@ -91,7 +92,7 @@ std::optional<QJsonArray> Distances::findLegs(const QStringList &ids,
         const auto to = m_stops.find(ids[i]);
         if (from == m_stops.end() || to == m_stops.end())
             return std::nullopt;
-        const auto leg = m_router.route(from->end, to->end, exclusions);
+        const auto leg = m_router.route(from->end, to->end, closed);
         if (!leg)
             return std::nullopt;
         legs.append(toJson(*leg, *from, *to));

@@ -28,7 +28,7 @@ private:
         routing::LegEnd end;
     };
 
-    std::optional<QJsonArray> findLegs(const QStringList &ids, std::string_view exclusions) const;
+    std::optional<QJsonArray> findLegs(const QStringList &ids, routing::GateSet closed) const;
     static QJsonObject toJson(const routing::Leg &leg, const Stop &from, const Stop &to);
 
     const routing::SeaRouter &m_router;

@@ -17,14 +17,14 @@ public:
     using Index = std::uint32_t;
     /// Stands for the place before the first.
     static constexpr Index START = std::numeric_limits<Index>::max();
-    static constexpr float UNREACHED = std::numeric_limits<float>::infinity();
+    static constexpr double UNREACHED = std::numeric_limits<double>::infinity();
 
     explicit Frontier(std::size_t size)
         : m_cost(size, UNREACHED), m_previous(std::make_unique_for_overwrite<Index[]>(size))
     {}
 
     double cost(Index place) const { return m_cost[place]; }
-    bool improves(Index place, double cost) const { return float(cost) < m_cost[place]; }
+    bool improves(Index place, double cost) const { return cost < m_cost[place]; }
 
     /// Notes a way to a place, unless one as cheap is known. `rest` must not overstate the cost
     /// from there to the goal.
@@ -32,9 +32,9 @@ public:
     {
         if (!improves(place, cost))
             return;
-        m_cost[place] = float(cost);
+        m_cost[place] = cost;
         m_previous[place] = previous;
-        m_queue.push({float(cost + rest), float(cost), place});
+        m_queue.push({cost + rest, cost, place});
     }
 
     /// The most promising place not yet taken, as long as its promise is below the limit.
@@ -61,14 +61,14 @@ public:
 private:
     struct Entry
     {
-        float promise;
-        float cost;
+        double promise;
+        double cost;
         Index place;
 
         bool operator<(const Entry &other) const { return promise > other.promise; }
     };
 
-    std::vector<float> m_cost;
+    std::vector<double> m_cost;
     std::unique_ptr<Index[]> m_previous; ///< Set only where reached.
     std::priority_queue<Entry> m_queue;
 };

@@ -1,5 +1,7 @@
 #include "routing/Gate.h"
 
+#include <ranges>
+
 namespace brellix::routing {
 
 bool Gate::isArea() const
@@ -25,6 +27,16 @@ std::optional<Vector> Gate::crossedAt(const Vector &from, const Vector &to) cons
             return place;
     }
     return std::nullopt;
+}
+
+GateSet gatesClosedBy(std::span<const Gate> gates, std::string_view codes)
+{
+    GateSet closed = 0;
+    for (const auto code : std::views::split(codes, ',')) {
+        const std::string_view text(code.begin(), code.end());
+        closed |= gatesWhere(gates, [&](const Gate &gate) { return gate.code == text; });
+    }
+    return closed;
 }
 
 GateSet gatesMet(std::span<const Gate> gates, const Vector &from, const Vector &to, GateSet among)

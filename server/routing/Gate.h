@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace brellix::routing {
@@ -32,6 +33,10 @@ constexpr std::size_t MOST_GATES = 64;
 /// Those of the gates `among` that the arc crosses or, for an area, starts in.
 GateSet gatesMet(std::span<const Gate> gates, const Vector &from, const Vector &to,
                  GateSet among = ~GateSet());
+
+/// The gates that a list of exclusion codes closes. The codes are separated by commas; unknown
+/// ones are ignored.
+GateSet gatesClosedBy(std::span<const Gate> gates, std::string_view codes);
 
 /// The set of the gates that pass the test.
 GateSet gatesWhere(std::span<const Gate> gates, auto test)

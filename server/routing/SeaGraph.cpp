@@ -11,7 +11,7 @@ namespace {
 
 // The file is an image of memory, for the machine that built it, followed by a checksum.
 // Change the seed with the layout, and files of the old layout are refused.
-constexpr std::uint64_t CHECKSUM_SEED = 1;
+constexpr std::uint64_t CHECKSUM_SEED = 2;
 
 using Mapping = std::shared_ptr<const char>;
 
@@ -39,7 +39,11 @@ public:
 
     bool transfer(auto &graph)
     {
+        // The mapped lists come first, where every offset is a multiple of eight.
         fields(graph.chart.tiles, graph.chart.details, graph.nodes, graph.edges);
+        resize(graph.landmarks);
+        for (auto &set : graph.landmarks)
+            fields(set.closed, set.costs);
         resize(graph.gates);
         for (auto &gate : graph.gates)
             fields(gate.code, gate.line, gate.middle, gate.reach);

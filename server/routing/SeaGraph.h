@@ -29,6 +29,23 @@ struct Edge
     GateSet gates = 0;
 };
 
+/// The costs between a few far-flung nodes and every other, with some gates closed. Closing more
+/// only takes edges away, so for any search that closes at least these, they give lower bounds on
+/// what the rest of the way can cost.
+struct Landmarks
+{
+    /// How many a set holds.
+    static constexpr std::size_t COUNT = 16;
+    /// Per node: COUNT costs from the landmarks to it, then COUNT from it to them.
+    using Costs = std::array<float, 2 * COUNT>;
+
+    GateSet closed = 0;
+    /// Indexed by node. Infinite where the one cannot reach the other. Rounding to a float can
+    /// make a cost up to `ROUNDING` too high.
+    MappedList<Costs> costs;
+    static constexpr double ROUNDING = 0.01;
+};
+
 /// All that the router knows of the world. It is generated when the project is built.
 struct SeaGraph
 {
@@ -41,6 +58,8 @@ struct SeaGraph
     /// First those of the route points, in their order, then the areas.
     std::vector<Gate> gates;
     std::vector<RoutePoint> routePoints;
+    /// The first with nothing closed. The rest for common sets of exclusions.
+    std::vector<Landmarks> landmarks;
 
     std::span<const Edge> edgesFrom(NodeIndex node) const
     {

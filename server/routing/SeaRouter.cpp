@@ -32,13 +32,13 @@ bool opens(const Waypoint &end, const Gate &gate)
     return gate.holds(toVector(end.position)) && !(end.routePoint && gate.isArea());
 }
 
-GateSet closedGates(const SeaGraph &graph, std::string_view exclusions, const Waypoint &start,
+/// Those of the closed gates that neither end lies in.
+GateSet closedToLeg(const SeaGraph &graph, GateSet closed, const Waypoint &start,
                     const Waypoint &end)
 {
-    const std::string codes = ',' + std::string(exclusions) + ',';
     return gatesWhere(graph.gates, [&](const Gate &gate) {
-        return codes.find(',' + gate.code + ',') != codes.npos && !opens(start, gate)
-               && !opens(end, gate);
+        const bool isClosed = closed >> (&gate - graph.gates.data()) & 1;
+        return isClosed && !opens(start, gate) && !opens(end, gate);
     });
 }
 
@@ -115,8 +115,12 @@ const RoutePoint *SeaRouter::findRoutePoint(std::string_view id) const
     return found == m_graph->routePoints.end() ? nullptr : &*found;
 }
 
-std::optional<Leg> SeaRouter::route(const LegEnd &from, const LegEnd &to,
-                                    std::string_view exclusions) const
+GateSet SeaRouter::gatesClosedBy(std::string_view exclusions) const
+{
+    return routing::gatesClosedBy(m_graph->gates, exclusions);
+}
+
+std::optional<Leg> SeaRouter::route(const LegEnd &from, const LegEnd &to, GateSet closed) const
 {
     const Waypoint start = toWaypoint(from);
     const Waypoint end = toWaypoint(to);
@@ -127,7 +131,7 @@ std::optional<Leg> SeaRouter::route(const LegEnd &from, const LegEnd &to,
 
     const Vector a = toVector(start.position);
     const Vector b = toVector(end.position);
-    Waters waters{*m_graph, closedGates(*m_graph, exclusions, start, end)};
+    Waters waters{*m_graph, closedToLeg(*m_graph, closed, start, end)};
     auto track = findTrack(a, b, waters);
 
     // An area is kept out of where that can be done, but never makes a voyage impossible.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "routing/Gate.h"
 #include "routing/RoutePoint.h"
 
 #include <filesystem>
@@ -44,10 +45,13 @@ public:
     /// Null for an unknown id.
     const RoutePoint *findRoutePoint(std::string_view id) const;
 
-    /// `exclusions` holds the codes to avoid, separated by commas; unknown ones are ignored.
-    /// A via point is open to its own leg whatever they say. Nothing when no route exists.
-    std::optional<Leg> route(const LegEnd &from, const LegEnd &to,
-                             std::string_view exclusions) const;
+    /// The passages and areas that exclusion codes close, for `route`. The codes are separated by
+    /// commas; unknown ones are ignored.
+    GateSet gatesClosedBy(std::string_view exclusions) const;
+
+    /// Keeps out of the `closed` gates, except that a via point is open to its own leg. Nothing
+    /// when no route exists.
+    std::optional<Leg> route(const LegEnd &from, const LegEnd &to, GateSet closed) const;
 
 private:
     std::unique_ptr<const SeaGraph> m_graph;

@@ -1,6 +1,7 @@
 #include "routing/TrackSearch.h"
 
 #include "routing/Approaches.h"
+#include "routing/CostBound.h"
 #include "routing/Frontier.h"
 
 namespace brellix::routing {
@@ -29,9 +30,9 @@ public:
 
 private:
     /// The cheapest way from a node to the end of the leg that needs no other node but an offing.
-    struct Finish
+    struct Ending
     {
-        float cost = Frontier::UNREACHED;
+        double cost = Frontier::UNREACHED;
         std::uint32_t arrival = 0;
     };
 
@@ -67,14 +68,18 @@ private:
         }
     }
 
-    std::vector<Finish> listFinishes() const
+    /// By node, and the nodes that have one.
+    std::pair<std::vector<Ending>, std::vector<Finish>> listEndings() const
     {
-        std::vector<Finish> finishes(m_graph.nodes.size());
+        std::vector<Ending> endings(m_graph.nodes.size());
+        std::vector<Finish> finishes;
         for (std::uint32_t i = 0; i < m_arrivals.toGraph.size(); ++i) {
             const Approach &arrival = m_arrivals.toGraph[i];
             const auto note = [&](NodeIndex node, double cost) {
-                if (cost < finishes[node].cost)
-                    finishes[node] = {float(cost), i};
+                if (endings[node].cost == Frontier::UNREACHED)
+                    finishes.push_back({node});
+                if (cost < endings[node].cost)
+                    endings[node] = {cost, i};
             };
             note(arrival.node, arrival.cost());
             for (const Edge &edge : m_graph.edgesFrom(arrival.node)) {
@@ -82,12 +87,15 @@ private:
                     note(edge.to, arrival.cost() + edge.cost);
             }
         }
-        return finishes;
+        for (Finish &finish : finishes)
+            finish.cost = endings[finish.node].cost;
+        return {std::move(endings), std::move(finishes)};
     }
 
     void tryGraph()
     {
-        const std::vector<Finish> finishes = listFinishes();
+        const auto [endings, finishes] = listEndings();
+        const CostBound bound(m_graph, m_waters.closed, m_to, finishes);
         Frontier frontier(m_graph.nodes.size());
         for (const Approach &departure : m_departures.toGraph)
             frontier.offer(departure.node, Frontier::START, departure.cost());
@@ -96,27 +104,19 @@ private:
         double limit = bestCost();
         while (const auto node = frontier.takeBelow(limit)) {
             const double cost = frontier.cost(*node);
-            if (cost + finishes[*node].cost < limit) {
-                limit = cost + finishes[*node].cost;
+            if (cost + endings[*node].cost < limit) {
+                limit = cost + endings[*node].cost;
                 last = node;
             }
             for (const Edge &edge : m_graph.edgesFrom(*node)) {
                 if (frontier.improves(edge.to, cost + edge.cost) && !(edge.gates & m_waters.closed))
-                    frontier.offer(edge.to, *node, cost + edge.cost, leastCostFrom(edge.to));
+                    frontier.offer(edge.to, *node, cost + edge.cost, bound.from(edge.to));
             }
         }
         if (last) {
-            const Approach &arrival = m_arrivals.toGraph[finishes[*last].arrival];
-            propose(trackTo(*last, frontier), finishes[*last].cost - arrival.cost(), arrival.track);
+            const Approach &arrival = m_arrivals.toGraph[endings[*last].arrival];
+            propose(trackTo(*last, frontier), endings[*last].cost - arrival.cost(), arrival.track);
         }
-    }
-
-    double leastCostFrom(NodeIndex node) const
-    {
-        // The start of the series for the arc over a chord: a little short, and quick.
-        const double chord = (m_graph.nodes[node].place - m_to).length();
-        const double square = chord * chord;
-        return chord * (1 + square * (1.0 / 24 + square * (3.0 / 640))) * MILES_PER_RADIAN;
     }
 
     Track trackTo(NodeIndex last, const Frontier &frontier) const

@@ -47,7 +47,7 @@ const SeaRouter &router()
 
 Leg sail(const LegEnd &from, const LegEnd &to, const std::string &exclusions = USUAL)
 {
-    return router().route(from, to, exclusions).value();
+    return router().route(from, to, router().gatesClosedBy(exclusions)).value();
 }
 
 std::vector<std::string> passed(const Leg &leg, std::string RoutePoint::*field = &RoutePoint::name)
@@ -306,15 +306,15 @@ TEST(SeaRouter, NothingClosedCutsOffAPortWithinIt)
         EXPECT_EQ(sail(from, to, code).distance, sail(from, to, "").distance) << code;
 
     constexpr Position USHUAIA{-54.81, -68.3};
-    EXPECT_TRUE(router().route(USHUAIA, BUENOS_AIRES, "112,13567"));
+    EXPECT_TRUE(router().route(USHUAIA, BUENOS_AIRES, router().gatesClosedBy("112,13567")));
 }
 
 TEST(SeaRouter, FindsNoRouteWhereThereIsNone)
 {
     constexpr Position MINSK{53.9, 27.6}, BAKU{40.35, 49.9}, SOUTH_POLE{-90, 0};
-    EXPECT_FALSE(router().route(ODESA, PIRAEUS, "70002"));
+    EXPECT_FALSE(router().route(ODESA, PIRAEUS, router().gatesClosedBy("70002")));
     for (const Position &place : {MINSK, BAKU, SOUTH_POLE, Position{91, 0}, Position{0, NAN}})
-        EXPECT_FALSE(router().route(place, SINGAPORE, USUAL)) << place.lat;
+        EXPECT_FALSE(router().route(place, SINGAPORE, router().gatesClosedBy(USUAL))) << place.lat;
 }
 
 TEST(SeaRouter, NeighboursAreJoinedWithoutPuttingToSea)
@@ -336,7 +336,8 @@ TEST(SeaRouter, EveryPortLiesByTheWaterAndReachesSingapore)
         for (qsizetype i = first; i < ports.rows.size(); i += stride) {
             const server::Port &port = ports.rows[i];
             const Position position{port.lat, port.lon};
-            ASSERT_TRUE(router().route(position, SINGAPORE, USUAL)) << qPrintable(port.name);
+            ASSERT_TRUE(router().route(position, SINGAPORE, router().gatesClosedBy(USUAL)))
+                << qPrintable(port.name);
 
             // A port that fails this is misplaced or needs a channel.
             const auto ways = findApproaches(toVector(position), {}, {graph()}).toGraph;

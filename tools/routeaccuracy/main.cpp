@@ -58,7 +58,8 @@ std::optional<Pair> toPair(const QStringList &columns, const QStringList &fields
 /// Prints the row's line and returns its error in per cent, or nothing for a failure.
 std::optional<double> measure(const SeaRouter &router, const std::optional<Pair> &pair)
 {
-    const auto leg = pair ? router.route(pair->from, pair->to, EXCLUSIONS) : std::nullopt;
+    const auto leg =
+        pair ? router.route(pair->from, pair->to, router.gatesClosedBy(EXCLUSIONS)) : std::nullopt;
     if (!leg) {
         std::printf("failed\t%s\n", pair ? qUtf8Printable(pair->label) : "unreadable row");
         return std::nullopt;

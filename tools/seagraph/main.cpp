@@ -1,4 +1,5 @@
 #include "Fail.h"
+#include "seagraph/Landmarks.h"
 #include "seagraph/Network.h"
 #include "seagraph/Survey.h"
 
@@ -6,6 +7,9 @@
 
 namespace brellix::routing {
 namespace {
+
+/// What the application avoids unless told otherwise, which most requests therefore close.
+constexpr std::string_view DEFAULT_EXCLUSIONS = "-2,19665,53829,13567,25091,22445,61705";
 
 int run(const QStringList &arguments)
 {
@@ -29,6 +33,8 @@ int run(const QStringList &arguments)
         return fail("These channels lead nowhere at one end: " + names.join(", "));
 
     network.copyInto(graph);
+    graph.landmarks.push_back(findLandmarks(graph, 0));
+    graph.landmarks.push_back(findLandmarks(graph, gatesClosedBy(graph.gates, DEFAULT_EXCLUSIONS)));
     if (!graph.write(arguments[3].toStdString()))
         return fail(arguments[3] + ": cannot be written");
     return EXIT_SUCCESS;

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "routing/SeaGraph.h"
+
+#include <span>
+
+namespace brellix::routing {
+
+/// A way to finish a leg from a node of the graph, and what it costs from there.
+struct Finish
+{
+    NodeIndex node = 0;
+    double cost = 0;
+};
+
+/// What the rest of the way from a node to the end of a leg costs at least: the miles to the end,
+/// or more where the landmarks know better.
+class CostBound
+{
+public:
+    /// `finishes` lists every node at which the leg can leave the graph.
+    CostBound(const SeaGraph &graph, GateSet closed, const Vector &end,
+              std::span<const Finish> finishes);
+
+    double from(NodeIndex node) const;
+
+private:
+    double milesToEnd(NodeIndex node) const;
+
+    const SeaGraph &m_graph;
+    Vector m_end;
+    /// Null when no set of landmarks closes only gates that the leg keeps closed too.
+    const Landmarks *m_landmarks = nullptr;
+    /// For each landmark, the cheapest way from it to the end of the leg; then, for each, the
+    /// greatest cost from a node that finishes the leg to it, less that finish's cost.
+    std::array<double, 2 * Landmarks::COUNT> m_reference{};
+};
+
+} // namespace brellix::routing
