@@ -1,6 +1,7 @@
 #include "OrvoDistance.h"
 
 #include "components/AlertDemoMsg.h"
+#include "components/AlertStack.h"
 #include "data/LocalDataManager.h"
 #include "session/GClient.h"
 #include "shell/UserAlert.h"
@@ -41,9 +42,18 @@ double OrvoDistance::defaultHeight() const
     return m_window ? window().height() : Platform::device().screen.height;
 }
 
-void OrvoDistance::showAlertMsg(const QString &text, double seconds)
+void OrvoDistance::showAlertMsg(const QString &text, double seconds, const QObject *source)
 {
-    AlertMsg::show(text, seconds);
+    AlertMsg &alert = AlertMsg::show(text, seconds, source);
+    // A message that outlived its screen would speak of what is no longer there.
+    const auto *screen = qobject_cast<const View *>(source);
+    if (seconds <= 0 && screen && screen->isActive())
+        connect(screen, &View::activeChanged, &alert, &AlertMsg::close);
+}
+
+void OrvoDistance::closeAlertMsgs(const QObject *source)
+{
+    AlertStack::getInstance().closeRaisedBy(source);
 }
 
 void OrvoDistance::showAlertToDemo()

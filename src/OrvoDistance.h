@@ -33,7 +33,7 @@ public:
     KeypadHost *keypadHost() { return &m_keypadHost; }
     QQuickWindow &window() const { return m_window->window(); }
 
-    void pushView(const QString &viewName) override { m_navigator.pushView(viewName); }
+    void pushView(ScreenId screen) override { m_navigator.pushView(screen); }
     void switchTopBar(Tab tab) override { m_navigator.switchTopBar(tab); }
     void selectTopButton(Tab tab) override { m_navigator.topBar()->select(tab); }
     void enableTopButton(Tab tab, bool enabled) override;
@@ -42,7 +42,9 @@ public:
     void hideNumberKeyboard() override { m_keypadHost.hideNumberKeyboard(); }
     double defaultHeight() const override;
 
-    void showAlertMsg(const QString &text, double seconds = 0) override;
+    void showAlertMsg(const QString &text, double seconds = 0,
+                      const QObject *source = nullptr) override;
+    void closeAlertMsgs(const QObject *source) override;
     void showAlertToDemo() override;
 
     bool loginSuccess(const QJsonObject &data, bool reloadPorts = false) override;

@@ -52,6 +52,9 @@
   <message id="tabReport"><source/><translation>Result</translation></message>
   <message id="loginoutBtn"><source/><translation>Log out</translation></message>
   <message id="loginSigninBtn"><source/><translation>Sign in</translation></message>
+  <message id="menuGuest"><source/><translation>Guest</translation></message>
+  <message id="errPageNotOpened"><source/><translation>No browser could open the page. It is at %1</translation></message>
+  <message id="errMailNotOpened"><source/><translation>No mail program could be started to write the mail.</translation></message>
   <message id="errorTip2"><source/><translation>Your account has signed in on another device. Please sign in again.</translation></message>
   <message id="errorDemoTip2"><source/><translation>This is not open to the guest account. Sign up or sign in to use it.</translation></message>
   <message id="calculating"><source/><translation>Calculating…</translation></message>
@@ -131,6 +134,7 @@
   <message id="clearVoyage"><source/><translation>Clear the voyage</translation></message>
   <message id="dCalculate"><source/><translation>Calculate</translation></message>
   <message id="dNoRoute"><source/><translation>No route was found. Check the ports and the closed passages.</translation></message>
+  <message id="dConnectFailed"><source/><translation>Failed to connect with server. Please try again later.</translation></message>
   <message id="chooseMap"><source/><translation>Choose the map</translation></message>
   <message id="resultDistance"><source/><translation>Distance, nm</translation></message>
   <message id="resultSeaDays"><source/><translation>Sea days</translation></message>

@@ -52,6 +52,9 @@
   <message id="tabReport"><source/><translation>估算结果</translation></message>
   <message id="loginoutBtn"><source/><translation>退出登录</translation></message>
   <message id="loginSigninBtn"><source/><translation>登录</translation></message>
+  <message id="menuGuest"><source/><translation>游客</translation></message>
+  <message id="errPageNotOpened"><source/><translation>没有浏览器能打开该网页。网址是 %1</translation></message>
+  <message id="errMailNotOpened"><source/><translation>无法启动邮件程序来写这封邮件。</translation></message>
   <message id="errorTip2"><source/><translation>您的账号已在其他设备上登录，请重新登录。</translation></message>
   <message id="errorDemoTip2"><source/><translation>访客账号无法使用此功能，请注册或登录。</translation></message>
   <message id="calculating"><source/><translation>正在计算…</translation></message>
@@ -131,6 +134,7 @@
   <message id="clearVoyage"><source/><translation>清空航次</translation></message>
   <message id="dCalculate"><source/><translation>计算</translation></message>
   <message id="dNoRoute"><source/><translation>未能找到航线，请检查港口和禁行的通道。</translation></message>
+  <message id="dConnectFailed"><source/><translation>计算失败！可能与服务器的网络连接不畅，请稍后再试！</translation></message>
   <message id="chooseMap"><source/><translation>选择地图</translation></message>
   <message id="resultDistance"><source/><translation>航程（海里）</translation></message>
   <message id="resultSeaDays"><source/><translation>航行天数</translation></message>

@@ -13,7 +13,7 @@ void AlertDemoMsg::show(const QString &text, double seconds)
 
 void AlertDemoMsg::onGoToSignUp()
 {
-    AppHost::current().pushView("SignUpView");
+    AppHost::current().pushView(ScreenId::SignUp);
     close();
 }
 

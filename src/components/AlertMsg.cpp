@@ -14,11 +14,13 @@ constexpr auto DISPOSAL_DELAY = 1s;
 
 } // namespace
 
-void AlertMsg::show(const QString &text, double seconds)
+AlertMsg &AlertMsg::show(const QString &text, double seconds, const QObject *source)
 {
     auto *alert = new AlertMsg;
+    alert->m_source = source;
     alert->disposeWhenClosed();
     alert->showMsg(text, seconds);
+    return *alert;
 }
 
 void AlertMsg::showMsg(const QString &text, double seconds, bool modal)

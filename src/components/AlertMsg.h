@@ -15,8 +15,9 @@ class AlertMsg : public QObject
 public:
     using QObject::QObject;
 
-    /// Shows the text in a pop-up of its own, which needs no owner.
-    static void show(const QString &text, double seconds = 0);
+    /// Shows the text in a pop-up of its own, which needs no owner and ends some time after it has
+    /// closed. `source` is whatever raised it.
+    static AlertMsg &show(const QString &text, double seconds = 0, const QObject *source = nullptr);
 
     /// Of a fault text only the server's own message shows. With 0 seconds it stays until closed.
     /// A modal message keeps every tap from what lies under it.
@@ -26,6 +27,8 @@ public:
     QString message() const { return m_message; }
     bool isOpen() const { return m_isOpen; }
     bool isModal() const { return m_isModal; }
+    /// Only compared, for it may be gone.
+    const QObject *source() const { return m_source; }
 
 signals:
     void closed();
@@ -38,6 +41,7 @@ private:
     QString m_message;
     bool m_isOpen = false;
     bool m_isModal = false;
+    const QObject *m_source = nullptr;
 };
 
 } // namespace brellix

@@ -41,6 +41,16 @@ QStringList AlertStack::messages() const
     return messages;
 }
 
+void AlertStack::closeRaisedBy(const QObject *source) const
+{
+    if (!source)
+        return;
+    for (AlertMsg *alert : QList(m_alerts)) {
+        if (alert->source() == source)
+            alert->close();
+    }
+}
+
 int AlertStack::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(m_alerts.size());

@@ -25,6 +25,7 @@ public:
     void raise(AlertMsg &alert);
     /// The texts of the pop-ups that are open, the latest last.
     QStringList messages() const;
+    void closeRaisedBy(const QObject *source) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;

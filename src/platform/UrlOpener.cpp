@@ -4,9 +4,9 @@
 
 namespace brellix {
 
-void SystemUrlOpener::open(const QUrl &url)
+bool SystemUrlOpener::open(const QUrl &url)
 {
-    QDesktopServices::openUrl(url);
+    return QDesktopServices::openUrl(url);
 }
 
 } // namespace brellix

@@ -9,13 +9,14 @@ class UrlOpener
 {
 public:
     virtual ~UrlOpener() = default;
-    virtual void open(const QUrl &url) = 0;
+    /// False where the system has nothing to open it with.
+    [[nodiscard]] virtual bool open(const QUrl &url) = 0;
 };
 
 class SystemUrlOpener final : public UrlOpener
 {
 public:
-    void open(const QUrl &url) override;
+    bool open(const QUrl &url) override;
 };
 
 } // namespace brellix

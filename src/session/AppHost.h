@@ -1,6 +1,9 @@
 #pragma once
 
+#include "session/ScreenId.h"
+
 #include <QJsonObject>
+#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -22,8 +25,8 @@ class AppHost
 public:
     static AppHost &current();
 
-    /// Shows the screen with this class name, over the distance screen or in place of another.
-    virtual void pushView(const QString &viewName) = 0;
+    /// Shows the screen over the distance screen or in place of another.
+    virtual void pushView(ScreenId screen) = 0;
     /// Does what a tap on the tab does.
     virtual void switchTopBar(Tab tab) = 0;
     /// Marks the tab as the selected one and does nothing else.
@@ -36,8 +39,12 @@ public:
     /// The height of the window while the keypad is closed.
     virtual double defaultHeight() const = 0;
 
-    /// With 0 seconds the message stays until the user closes it.
-    virtual void showAlertMsg(const QString &text, double seconds = 0) = 0;
+    /// With 0 seconds the message stays until the user closes it, or until `source`, what raised
+    /// it, has it closed. One that a screen raised also closes once that screen is left.
+    virtual void showAlertMsg(const QString &text, double seconds = 0,
+                              const QObject *source = nullptr) = 0;
+    /// For once what failed has worked: closes the messages that stay which `source` raised.
+    virtual void closeAlertMsgs(const QObject *source) = 0;
     /// Tells the guest that this is not open to the guest account.
     virtual void showAlertToDemo() = 0;
 

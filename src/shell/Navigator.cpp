@@ -23,12 +23,13 @@ View *create()
     return new T;
 }
 
-const QHash<QString, Destination> destinations{
-    {"LoginView", {create<LoginView>}},
-    {"RecordView", {create<RecordView>, "recordTitle"}},
-    {"SettingView", {create<SettingView>, "settingTitle"}},
-    {"SignUpView", {create<SignUpView>}},
-    {"SponserView", {create<SponserView>, "adTitle"}},
+/// The screens that lie over the distance screen.
+const QHash<ScreenId, Destination> destinations{
+    {ScreenId::Login, {create<LoginView>}},
+    {ScreenId::Record, {create<RecordView>, "recordTitle"}},
+    {ScreenId::Setting, {create<SettingView>, "settingTitle"}},
+    {ScreenId::SignUp, {create<SignUpView>}},
+    {ScreenId::Sponsor, {create<SponserView>, "adTitle"}},
 };
 
 struct TabContent
@@ -56,29 +57,29 @@ Navigator::Navigator(QObject *parent) : QObject(parent)
 QString Navigator::topTitle() const
 {
     const View *view = m_viewNav.coveringView();
-    const char *key = view ? destinations[view->name()].titleKey : nullptr;
+    const char *key = view ? destinations[view->screen()].titleKey : nullptr;
     return key ? Texts::get(key) : "";
 }
 
-void Navigator::pushView(const QString &viewName)
+void Navigator::pushView(ScreenId screen)
 {
-    if (isActive(viewName))
+    if (isActive(screen))
         return;
     AppHost::current().hideNumberKeyboard();
     m_slideMenu.setOpen(false);
-    if (destinations.contains(viewName))
-        m_viewNav.pushOverFirst(destinations[viewName].create());
+    if (destinations.contains(screen))
+        m_viewNav.pushOverFirst(destinations[screen].create());
     else
         m_viewNav.popToFirst();
-    if (viewName == "RecordView" || viewName == "SettingView")
+    if (screen == ScreenId::Record || screen == ScreenId::Setting)
         hideCloseAdBtn();
-    else if (viewName == "HelpView")
+    else if (screen == ScreenId::Help)
         Introduction::showDemo();
 }
 
 void Navigator::openLoginWin()
 {
-    if (isActive("LoginView"))
+    if (isActive(ScreenId::Login))
         return;
     AppHost::current().hideNumberKeyboard();
     m_viewNav.push(new LoginView);
@@ -107,19 +108,21 @@ void Navigator::switchTopBar(Tab tab)
 
 void Navigator::switchMenu()
 {
-    if (!m_slideMenu.isOpen() && isActive("SponserView"))
-        pushView("DistanceEstView");
+    if (!m_slideMenu.isOpen() && isActive(ScreenId::Sponsor))
+        pushView(ScreenId::Distance);
     m_slideMenu.setOpen(!m_slideMenu.isOpen());
 }
 
-void Navigator::onSwitchMenu(const QString &viewName)
+void Navigator::onSwitchMenu(int screen)
 {
-    if (viewName == "RecordView" && GClient::getInstance().isDemoUser()) {
+    if (screen < int(ScreenId::Distance) || screen > int(ScreenId::Sponsor))
+        return;
+    if (ScreenId(screen) == ScreenId::Record && GClient::getInstance().isDemoUser()) {
         AppHost::current().showAlertToDemo();
         return;
     }
     m_slideMenu.setOpen(false);
-    pushView(viewName);
+    pushView(ScreenId(screen));
 }
 
 void Navigator::onClickViewNav(bool down)
@@ -129,9 +132,9 @@ void Navigator::onClickViewNav(bool down)
         Platform::clock().nextFrame(this, [this] { m_slideMenu.setOpen(false); });
 }
 
-bool Navigator::isActive(const QString &viewName) const
+bool Navigator::isActive(ScreenId screen) const
 {
-    return m_viewNav.activeView()->name() == viewName;
+    return m_viewNav.activeView()->screen() == screen;
 }
 
 void Navigator::showTab(Tab tab)

@@ -27,8 +27,8 @@ public:
     SideMenu *slideMenu() { return &m_slideMenu; }
     QString topTitle() const;
 
-    /// A name that is no screen's leads to the distance screen.
-    void pushView(const QString &viewName);
+    /// The help opens over the distance screen.
+    void pushView(ScreenId screen);
     /// Lays the login screen over whatever is shown, unless that is the login screen.
     void openLoginWin();
     void switchTopBar(Tab tab);
@@ -38,7 +38,8 @@ public:
     void hideCloseAdBtn() { setCloseAdBtnShown(false); }
 
     Q_INVOKABLE void onSwitchTopBtn(int index) { switchTopBar(Tab(index)); }
-    Q_INVOKABLE void onSwitchMenu(const QString &viewName);
+    /// Takes the `screen` of a menu item.
+    Q_INVOKABLE void onSwitchMenu(int screen);
     /// A finger comes down on the active screen, or is lifted, while the menu is open.
     Q_INVOKABLE void onClickViewNav(bool down);
 
@@ -47,7 +48,7 @@ signals:
     void closeAdBtnShownChanged();
 
 private:
-    bool isActive(const QString &viewName) const;
+    bool isActive(ScreenId screen) const;
     void showTab(Tab tab);
     void setCloseAdBtnShown(bool shown);
 

@@ -1,6 +1,7 @@
 #include "shell/SideMenu.h"
 
 #include "session/GClient.h"
+#include "session/ScreenId.h"
 
 namespace brellix {
 namespace {
@@ -9,13 +10,13 @@ struct Item
 {
     const char *labelKey;
     const char *icon;
-    const char *viewName;
+    ScreenId screen;
 };
 
 constexpr Item items[] = {
-    {"menuDistance", "distance", "DistanceEstView"}, {"menuHistory", "est", "RecordView"},
-    {"menuSetting", "setting", "SettingView"},       {"menuHelp", "video", "HelpView"},
-    {"menuSponsor", "sponer", "SponserView"},
+    {"menuDistance", "distance", ScreenId::Distance}, {"menuHistory", "est", ScreenId::Record},
+    {"menuSetting", "setting", ScreenId::Setting},    {"menuHelp", "video", ScreenId::Help},
+    {"menuSponsor", "sponer", ScreenId::Sponsor},
 };
 
 } // namespace
@@ -24,6 +25,7 @@ SideMenu::SideMenu(QObject *parent) : QObject(parent)
 {
     const GClient &client = GClient::getInstance();
     connect(&client, &GClient::localeChanged, this, &SideMenu::itemsChanged);
+    connect(&client, &GClient::localeChanged, this, &SideMenu::userChanged);
     m_photoBox.showAsset(client.personalPic());
 }
 
@@ -40,7 +42,7 @@ QVariantList SideMenu::menuArr() const
         rows.append(QVariantMap{{"name", item.labelKey},
                                 {"label", Texts::get(item.labelKey)},
                                 {"icon", item.icon},
-                                {"viewName", item.viewName}});
+                                {"screen", int(item.screen)}});
     }
     return rows;
 }
@@ -52,7 +54,11 @@ bool SideMenu::isSignedIn() const
 
 QString SideMenu::userName() const
 {
-    return isSignedIn() ? GClient::getInstance().userInfo.OperName : "";
+    const GClient &client = GClient::getInstance();
+    if (!isSignedIn())
+        return "";
+    // The service names its guest in one language.
+    return client.isDemoUser() ? Texts::get("menuGuest") : client.userInfo.OperName;
 }
 
 void SideMenu::showUser()

@@ -13,7 +13,7 @@ class SideMenu : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("The side menu belongs to the navigator.")
     Q_PROPERTY(bool open READ isOpen NOTIFY openChanged)
-    /// Each has a `name`, a `label`, an `icon` and the `viewName` that it leads to.
+    /// Each has a `name`, a `label`, an `icon` and the `screen` that it leads to.
     Q_PROPERTY(QVariantList menuArr READ menuArr NOTIFY itemsChanged)
     Q_PROPERTY(bool signedIn READ isSignedIn NOTIFY userChanged)
     Q_PROPERTY(QString userName READ userName NOTIFY userChanged)

@@ -67,7 +67,7 @@ Rectangle {
                 objectName: modelData.name
                 Layout.fillWidth: true
                 item: modelData
-                onClicked: root.navigator.onSwitchMenu(item.viewName)
+                onClicked: root.navigator.onSwitchMenu(item.screen)
             }
         }
     }

@@ -20,9 +20,14 @@ SignIn::SignIn(Navigator &navigator, QObject *parent)
 
 bool SignIn::loginSuccess(const QJsonObject &data, bool reloadPorts)
 {
-    if (!GClient::getInstance().initOperLoginData(data))
+    GClient &client = GClient::getInstance();
+    const QString voyageOwner = client.currentOperID();
+    if (!client.initOperLoginData(data))
         return false;
 
+    // One account's voyage is no business of the next, and the guest is another account too.
+    if (!voyageOwner.isEmpty() && voyageOwner != client.currentOperID())
+        startNewVoyage();
     m_navigator.topBar()->setEnabled(true);
     if (reloadPorts) {
         Platform::clock().after(2min, this, [] {
@@ -34,7 +39,7 @@ bool SignIn::loginSuccess(const QJsonObject &data, bool reloadPorts)
     PortSyncService::getInstance().syncUpdatePortInfo();
     voyage().doQueryShipList();
     m_navigator.slideMenu()->showUser();
-    returnToDistanceScreen();
+    m_navigator.viewNav()->popToFirst();
     return true;
 }
 
@@ -45,7 +50,7 @@ void SignIn::defaultSignIn(std::function<void()> afterCallback)
     const auto onResult = [this, afterCallback, keptAlive](const QVariant &text) {
         const LoginReply reply = LoginReply::parse(amf::text(text));
         if (!reply.success || !loginSuccess(reply.data, bool(afterCallback))) {
-            m_navigator.openLoginWin();
+            refuseEntry();
             return;
         }
         // Where no language is stored, the session has just taken that of the account.
@@ -54,7 +59,7 @@ void SignIn::defaultSignIn(std::function<void()> afterCallback)
         if (afterCallback)
             afterCallback();
     };
-    const auto onFault = [this](const Fault &) { m_navigator.openLoginWin(); };
+    const auto onFault = [this](const Fault &) { refuseEntry(); };
     GLServiceLocator::getInstance().mobileLogin(LocalDataManager::getUseridCookie(),
                                                 LocalDataManager::getPwdCookie(),
                                                 Platform::device().os, {this, onResult, onFault});
@@ -63,11 +68,9 @@ void SignIn::defaultSignIn(std::function<void()> afterCallback)
 void SignIn::loginOut(bool kicked)
 {
     GClient::getInstance().loginState = GClient::LOGIN_STATE_LOGGED_OUT;
-    m_navigator.topBar()->setEnabled(false);
     m_navigator.slideMenu()->showUser();
-    // Left open over the login screen, it would lead to screens that only the tab bar leaves.
-    m_navigator.slideMenu()->setOpen(false);
-    m_navigator.pushView("LoginView");
+    closeWays();
+    m_navigator.pushView(ScreenId::Login);
     if (kicked)
         AppHost::current().showAlertMsg(Texts::get("errorTip2"), 5);
 }
@@ -77,17 +80,30 @@ void SignIn::gotoLogin()
     if (m_navigator.slideMenu()->isSignedIn())
         loginOut(false);
     m_navigator.slideMenu()->setOpen(false);
-    m_navigator.pushView("LoginView");
+    m_navigator.pushView(ScreenId::Login);
 }
 
-void SignIn::returnToDistanceScreen()
+void SignIn::closeWays()
 {
-    // The guest must not land on the section that the previous user had open.
-    if (GClient::getInstance().isDemoUser()) {
-        m_navigator.viewNav()->firstView()->setCurrentState(DistanceViewState::Default);
-        m_navigator.topBar()->select(Tab::Map);
-    }
-    m_navigator.viewNav()->popToFirst();
+    m_navigator.topBar()->setEnabled(false);
+    // Left open over the login screen, it would lead to screens that only the tab bar leaves.
+    m_navigator.slideMenu()->setOpen(false);
+}
+
+void SignIn::refuseEntry()
+{
+    closeWays();
+    m_navigator.openLoginWin();
+}
+
+void SignIn::startNewVoyage()
+{
+    DistanceEstView &view = *m_navigator.viewNav()->firstView();
+    view.clearAll();
+    view.setCurrentState(DistanceViewState::Default);
+    for (const Tab tab : {Tab::PortRotation, Tab::Cargo, Tab::Bunker, Tab::Report})
+        m_navigator.topBar()->enableButton(tab, false);
+    m_navigator.topBar()->select(Tab::Map);
 }
 
 } // namespace brellix

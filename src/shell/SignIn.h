@@ -29,7 +29,11 @@ public:
     Q_INVOKABLE void gotoLogin();
 
 private:
-    void returnToDistanceScreen();
+    /// Leaves the login screen the only way on, as after a logout.
+    void closeWays();
+    /// Where a silent sign-in was refused.
+    void refuseEntry();
+    void startNewVoyage();
 
     Navigator &m_navigator;
     /// The language that was stored when the run began; "" for none.

@@ -34,7 +34,7 @@ void Startup::onApplicationComplete()
 {
     Platform::clock().after(2s, this, [this] { closeSplash(); });
     if (LocalDataManager::getUseridCookie().isEmpty() || LocalDataManager::getPwdCookie().isEmpty())
-        AppHost::current().pushView("LoginView");
+        AppHost::current().pushView(ScreenId::Login);
     else
         Platform::clock().nextFrame(this, [] { AppHost::current().defaultSignIn(); });
 }

@@ -38,7 +38,8 @@ signals:
 private:
     QList<bool> m_buttonEnabled{true, true, false, false, false, false};
     Tab m_selected = Tab::Map;
-    bool m_enabled = true;
+    /// Until the first sign-in.
+    bool m_enabled = false;
 };
 
 } // namespace brellix

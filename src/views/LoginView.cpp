@@ -12,7 +12,7 @@
 namespace brellix {
 
 LoginView::LoginView(QObject *parent)
-    : View("LoginLayout.qml", parent),
+    : View(ScreenId::Login, "LoginLayout.qml", parent),
       m_userName(LocalDataManager::getUseridCookie()),
       m_password(LocalDataManager::getPwdCookie())
 {}
@@ -33,7 +33,7 @@ void LoginView::onGuestSignIn()
     };
     const auto onFault = [this](const Fault &) {
         setPending(m_signingInAsGuest, false);
-        AppHost::current().showAlertMsg(Texts::get("loginError"));
+        AppHost::current().showAlertMsg(Texts::get("loginError"), 0, this);
     };
     setPending(m_signingInAsGuest, true);
     GLServiceLocator::getInstance().mobileDemoLogin(Platform::device().os,
@@ -42,7 +42,7 @@ void LoginView::onGuestSignIn()
 
 void LoginView::onGoToSignUp() const
 {
-    AppHost::current().pushView("SignUpView");
+    AppHost::current().pushView(ScreenId::SignUp);
 }
 
 void LoginView::onGotoGetPassword() const
@@ -55,9 +55,9 @@ void LoginView::takeGuestReply(const QString &text) const
     const LoginReply reply = LoginReply::parse(text);
     // The guest has no login to remember, so whatever the two boxes hold takes its place.
     if (reply.success)
-        Login(m_userName, m_password).loginSuccess(reply.data);
+        Login(m_userName, m_password).loginSuccess(reply.data, this);
     else
-        AppHost::current().showAlertMsg(reply.refusal.value_or(Texts::get("loginError")));
+        AppHost::current().showAlertMsg(reply.refusal.value_or(Texts::get("loginError")), 0, this);
 }
 
 void LoginView::setPending(bool &call, bool pending)

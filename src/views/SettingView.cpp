@@ -25,7 +25,7 @@ void doChangeLocale(const QString &locale, ReloginGuard guard = {})
 
 } // namespace
 
-SettingView::SettingView(QObject *parent) : View("SettingLayout.qml", parent)
+SettingView::SettingView(QObject *parent) : View(ScreenId::Setting, "SettingLayout.qml", parent)
 {
     connect(&m_speedSpinner, &Callout::closed, this, &SettingView::onChangeSpeed);
     connect(&m_route, &Callout::closed, this, &SettingView::onCloseRouteList);

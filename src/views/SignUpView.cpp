@@ -41,7 +41,7 @@ QString md5(const QString &text)
 } // namespace
 
 SignUpView::SignUpView(QObject *parent)
-    : View("SignUpLayout.qml", parent),
+    : View(ScreenId::SignUp, "SignUpLayout.qml", parent),
       m_email(SignUpRules::email, onCheckMail, "emailExistAlert", this),
       m_password(SignUpRules::password, this),
       m_rePassword(
@@ -70,7 +70,7 @@ void SignUpView::onSignUp()
 
 void SignUpView::onCancel() const
 {
-    AppHost::current().pushView("LoginView");
+    AppHost::current().pushView(ScreenId::Login);
 }
 
 void SignUpView::onOpenTerm() const
@@ -105,7 +105,7 @@ bool SignUpView::checkVaild()
         isValid = isValid && problem.isEmpty();
     }
     if (!m_termsAccepted)
-        AppHost::current().showAlertMsg(Texts::get("termCheckAlert"));
+        AppHost::current().showAlertMsg(Texts::get("termCheckAlert"), 0, this);
     return isValid && m_email.isChecked() && m_nick.isChecked() && m_termsAccepted;
 }
 
@@ -129,6 +129,7 @@ void SignUpView::onRegistered(const QVariant &reply)
     setStage(Stage::Editing);
     if (amf::text(amf::member(reply, "operID")).isEmpty())
         return;
+    AppHost::current().closeAlertMsgs(this);
     AppHost::current().showAlertMsg(Texts::get("signupSuccess"), 1);
     Platform::clock().after(1s, this, [this] { onSign(); });
 }
@@ -137,7 +138,7 @@ void SignUpView::onRegistrationFault(const Fault &fault)
 {
     setStage(Stage::Editing);
     const bool mailFailed = fault.text.contains(FaultTexts::CONFIRM_MAIL_FAILED);
-    AppHost::current().showAlertMsg(mailFailed ? Texts::get("emailErrAlert") : fault.text);
+    AppHost::current().showAlertMsg(mailFailed ? Texts::get("emailErrAlert") : fault.text, 0, this);
 }
 
 void SignUpView::onSign()

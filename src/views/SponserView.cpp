@@ -8,7 +8,7 @@ using namespace std::chrono_literals;
 
 namespace brellix {
 
-SponserView::SponserView(QObject *parent) : View("SponserLayout.qml", parent)
+SponserView::SponserView(QObject *parent) : View(ScreenId::Sponsor, "SponserLayout.qml", parent)
 {
     const auto showDefault = [this] { m_adBox.showAsset(AdInfo::DEFAULT_PICTURE); };
     connect(&m_adBox, &PictureBox::loadFailed, this, showDefault);

@@ -2,14 +2,9 @@
 
 namespace brellix {
 
-View::View(const QString &layoutFile, QObject *parent)
-    : QObject(parent), m_layout("qrc:/qml/Orvo/Views/" + layoutFile)
+View::View(ScreenId screen, const QString &layoutFile, QObject *parent)
+    : QObject(parent), m_screen(screen), m_layout("qrc:/qml/Orvo/Views/" + layoutFile)
 {}
-
-QString View::name() const
-{
-    return QString(metaObject()->className()).section("::", -1);
-}
 
 void View::setActive(bool active)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "session/ScreenId.h"
+
 #include <QObject>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
@@ -20,8 +22,9 @@ class View : public QObject
     Q_PROPERTY(bool active READ isActive NOTIFY activeChanged)
 
 public:
-    /// The class name, by which `pushView` knows the screen.
-    QString name() const;
+    ScreenId screen() const { return m_screen; }
+    /// What its layout is found by.
+    QString name() const { return screenName(m_screen); }
     QUrl layout() const { return m_layout; }
 
     /// Whether this is the screen on top.
@@ -41,13 +44,14 @@ signals:
 
 protected:
     /// `layoutFile` is the path of the layout within this module.
-    View(const QString &layoutFile, QObject *parent);
+    View(ScreenId screen, const QString &layoutFile, QObject *parent);
 
     virtual void activated() {}
     /// Runs when the screen is covered or popped.
     virtual void deactivated() {}
 
 private:
+    ScreenId m_screen;
     QUrl m_layout;
     bool m_active = false;
 };

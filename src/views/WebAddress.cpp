@@ -1,6 +1,8 @@
 #include "views/WebAddress.h"
 
 #include "platform/Platform.h"
+#include "platform/Texts.h"
+#include "session/AppHost.h"
 
 namespace brellix {
 
@@ -15,8 +17,15 @@ std::optional<QUrl> webAddress(const QString &text)
 
 void openWebPage(const QString &address)
 {
-    if (const auto url = webAddress(address))
-        Platform::urlOpener().open(*url);
+    const auto url = webAddress(address);
+    if (url && !Platform::urlOpener().open(*url))
+        AppHost::current().showAlertMsg(Texts::get("errPageNotOpened").arg(url->toString()));
+}
+
+void openMail(const QUrl &mail)
+{
+    if (!Platform::urlOpener().open(mail))
+        AppHost::current().showAlertMsg(Texts::get("errMailNotOpened"));
 }
 
 } // namespace brellix

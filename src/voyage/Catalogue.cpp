@@ -1,7 +1,7 @@
 #include "voyage/Catalogue.h"
 
 #include "dto/business/ShipRecords.h"
-#include "session/GClient.h"
+#include "platform/Texts.h"
 
 #include <cmath>
 
@@ -28,7 +28,7 @@ double figure(double particular)
 
 QString noVesselLabel()
 {
-    return GClient::getInstance().isChinese() ? "选择船舶" : "Select Vessel";
+    return Texts::get("eSelectVessel");
 }
 
 QList<ShipItem> readShipList(const QVariant &reply)

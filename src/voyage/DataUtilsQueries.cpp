@@ -55,7 +55,7 @@ void DataUtils::takeDistanceReply(const QString &text)
     if (!legs || legs->size() + 1 != estiInputData.pData.size()
         || !std::ranges::all_of(*legs, namesItsPorts)) {
         // Or the route that is still on the map would pass for the answer.
-        AppHost::current().showAlertMsg(Texts::get("dNoRoute"));
+        AppHost::current().showAlertMsg(Texts::get("dNoRoute"), 0, this);
         return;
     }
     buildDistanceResult(*legs, m_askedExclusions);
@@ -64,6 +64,7 @@ void DataUtils::takeDistanceReply(const QString &text)
     if (asksToAvoid(m_askedExclusions))
         buildSchedule();
     portChanged = false;
+    AppHost::current().closeAlertMsgs(this);
 }
 
 void DataUtils::takeDistanceFault(const Fault &fault)
@@ -71,10 +72,8 @@ void DataUtils::takeDistanceFault(const Fault &fault)
     setCalculating(false);
     if (isSignedInElsewhere(fault))
         AppHost::current().loginOut(true);
-    else if (GClient::getInstance().isChinese())
-        AppHost::current().showAlertMsg("计算失败！可能与服务器的网络连接不畅，请稍后再试！");
     else
-        AppHost::current().showAlertMsg("Failed to connect with server. Please try again later.");
+        AppHost::current().showAlertMsg(Texts::get("dConnectFailed"), 0, this);
 }
 
 void DataUtils::doQueryShipList()

@@ -91,7 +91,7 @@ TEST_F(AlertMsgTest, TheGuestNoticeLeadsToSignUpOrLoginAndCloses)
         window.tap(button);
         EXPECT_FALSE(window.shows("msgTxt"));
     }
-    EXPECT_EQ(host.pushedViews, QStringList("SignUpView"));
+    EXPECT_EQ(host.pushedViews, QList({ScreenId::SignUp}));
     EXPECT_EQ(host.logouts, QList({false}));
 
     AlertMsg::show("For anybody");

@@ -1,6 +1,8 @@
 #include "data/LocalDataManager.h"
 #include "session/GClient.h"
 #include "support/Journey.h"
+#include "support/VoyageSteps.h"
+#include "voyage/DataUtils.h"
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
@@ -64,7 +66,6 @@ TEST_P(EveryPhone, TheFirstStartLeadsThroughTheIntroductionAndTheSignUp)
     EXPECT_EQ(user.text("nickAlert"), Texts::get("nickExistAlert"));
     EXPECT_EQ(user.text("companyAlert"), Texts::get("companyEmptyAlert"));
     EXPECT_THAT(user.messages(), ElementsAre(Texts::get("termCheckAlert")));
-    user.tap("alertCloseBtn");
     user.screenshot("sign-up-refused");
 
     user.tap("termCheck");
@@ -134,10 +135,73 @@ TEST_P(EveryPhone, TheGuestIsRefusedTheTabsAndTheHistory)
 
     user.openMenuItem("menuHistory");
     EXPECT_TRUE(user.shows("slideMenu"));
+    EXPECT_EQ(user.text("userBox"), Texts::get("menuGuest"));
     EXPECT_EQ(user.activeView(), "DistanceEstView");
     user.tap("alertLoginBtn");
     EXPECT_EQ(user.activeView(), "LoginView");
     EXPECT_FALSE(user.shows("slideMenu"));
+}
+
+TEST_P(EveryPhone, NoWayLeadsPastTheLoginScreenBeforeASignIn)
+{
+    Journey user(GetParam());
+    const auto expectSignedOut = [&user](const QString &picture) {
+        EXPECT_EQ(user.activeView(), "LoginView");
+        EXPECT_FALSE(user.property("topBar", "enabled").toBool());
+        user.tap("tab0");
+        user.tap("tab2");
+        EXPECT_FALSE(user.shows("slideMenu"));
+        EXPECT_EQ(user.activeView(), "LoginView");
+        user.screenshot(picture);
+    };
+    user.start();
+    expectSignedOut("signed-out");
+
+    LocalDataManager::saveUserAndPwd("nobody@example.com", "secret-1");
+    user.start();
+    expectSignedOut("signed-out-refused");
+}
+
+TEST(Account, AnotherAccountStartsANewVoyageAndTheSameOneFindsItsOwn)
+{
+    Journey user;
+    const RealService::User ann;
+    const RealService::User bo{.email = "bo@example.com", .nickname = "Bo"};
+    user.service().registerUser(bo);
+    user.startSignedIn(ann);
+    const QList<PortObject> &rows = DataUtils::getInstance().estiInputData.pData;
+    const auto state = [&user] {
+        user.settle();
+        return user.app().navigator()->viewNav()->firstView()->currentState();
+    };
+    const auto tabOpen = [&user](Tab tab) {
+        return user.app().navigator()->topBar()->topBarArr()[int(tab)].toMap()["enabled"].toBool();
+    };
+    const auto changeTo = [&user](const std::optional<RealService::User> &next) {
+        user.openMenuItem("loginBtn");
+        if (next)
+            user.signIn(*next);
+        else
+            user.tap("btnGuestSign");
+        EXPECT_EQ(user.activeView(), "DistanceEstView");
+    };
+
+    pickPorts(user, {"Rotterdam", "Singapore"});
+    calculate(user);
+    user.tap("detailBtn");
+    changeTo(ann);
+    EXPECT_THAT(rows, testing::SizeIs(2));
+    EXPECT_EQ(state(), DistanceViewState::PortRotation);
+
+    changeTo(bo);
+    EXPECT_THAT(rows, IsEmpty());
+    EXPECT_EQ(state(), DistanceViewState::Default);
+    EXPECT_FALSE(tabOpen(Tab::PortRotation));
+    EXPECT_EQ(DataUtils::getInstance().ttlDistance, 0);
+
+    pickPorts(user, {"Rotterdam", "Hamburg"});
+    changeTo(std::nullopt);
+    EXPECT_THAT(rows, IsEmpty());
 }
 
 } // namespace

@@ -210,7 +210,9 @@ TEST(DistanceJourney, AGuestNeverFindsTheSectionThatTheLastUserLeftOpen)
     user.tap("detailBtn");
     user.openMenuItem("loginBtn");
     user.tap("btnGuestSign");
-    EXPECT_THAT(user.figures(), ElementsAre("...", "..."));
+    EXPECT_EQ(user.app().navigator()->viewNav()->firstView()->currentState(),
+              DistanceViewState::Default);
+    EXPECT_THAT(user.figures(), IsEmpty());
 }
 
 TEST(DistanceJourney, AServiceThatStopsCostsNoEntryAndLeavesNoOldDistance)

@@ -261,13 +261,13 @@ TEST(MarkersJourney, AnOpenedEstimateShowsAtOnceAndKeepsItsOwnExclusions)
     const auto openAndCheck = [&] {
         user.openMenuItem("menuHistory");
         voyage().loadRecordData(decodeEstiContent(saved).value());
-        user.app().pushView("DistanceEstView");
+        user.app().pushView(ScreenId::Distance);
         EXPECT_THAT(user.portLabels(), ElementsAre("(1) Rotterdam", "(2) Singapore"));
         EXPECT_EQ(user.figures(), figures);
         EXPECT_EQ(user.text("vslBtn"), "Panamax 76K");
 
         user.openMenuItem("menuSetting");
-        user.app().pushView("DistanceEstView");
+        user.app().pushView(ScreenId::Distance);
         calculate(user);
         EXPECT_EQ(user.figures(), figures);
         EXPECT_THAT(exclusions(), UnorderedElementsAreArray(builtInExclusions() << SUEZ));

@@ -72,18 +72,37 @@ TEST(Navigation, TheTitleFollowsTheScreenAndTheLanguage)
     EXPECT_FALSE(user.shows("topGroup"));
 }
 
+TEST(Navigation, EachItemOfTheMenuLeadsToItsScreen)
+{
+    const std::pair<const char *, ScreenId> items[] = {
+        {"menuHistory", ScreenId::Record},  {"menuSetting", ScreenId::Setting},
+        {"menuSponsor", ScreenId::Sponsor}, {"menuDistance", ScreenId::Distance},
+        {"menuHelp", ScreenId::Distance},
+    };
+    ScriptedService service;
+    Journey user(service);
+    user.startSignedIn();
+    for (const auto &[item, screen] : items) {
+        user.openMenuItem(item);
+        EXPECT_EQ(user.app().navigator()->viewNav()->activeView()->screen(), screen) << item;
+        EXPECT_TRUE(user.shows(screenName(screen))) << item;
+    }
+    EXPECT_THAT(user.platform().openedUrls, SizeIs(1));
+}
+
 TEST(Navigation, ATapBesideTheMenuClosesItAndReachesTheScreen)
 {
     for (const bool usesTouch : {false, true}) {
         ScriptedService service;
         Journey user(service);
         user.usesTouch = usesTouch;
-        user.start();
+        user.startSignedIn();
         user.tap("tab0");
         EXPECT_EQ(user.bounds("viewNav").left(), 336);
-        user.tapAt(user.bounds("btnGuestSign").topLeft().toPoint() + QPoint(20, 20));
+        user.tapAt(user.bounds("portCbx").topLeft().toPoint() + QPoint(20, 20));
         EXPECT_FALSE(user.shows("slideMenu"));
-        EXPECT_THAT(service.calls("mobileDemoLogin"), SizeIs(1));
+        user.type("Ro");
+        EXPECT_EQ(user.text("portCbx"), "Ro");
     }
 }
 

@@ -113,7 +113,7 @@ TEST(PortSection, EveryRoadOutAppliesAPendingEdit)
         [&] { user.swipe("totals", 1); },
         [&] { user.tap("keyhide"); },
         [&] { user.tap("portRow[0]/portBox"); },
-        [&] { user.app().pushView("RecordView"); },
+        [&] { user.app().pushView(ScreenId::Record); },
     };
     int days = 0;
     for (const auto &leave : roads) {

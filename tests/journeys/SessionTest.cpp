@@ -62,11 +62,11 @@ TEST_P(EveryPhone, ASignInElsewhereLogsOutWithTheNotice)
     EXPECT_THAT(user.messages(), IsEmpty());
 }
 
-TEST(Session, ALogoutClosesTheMenuEvenOverTheLoginScreen)
+TEST(Session, ALogoutClosesTheMenu)
 {
     ScriptedService service;
     Journey user(service);
-    user.start();
+    user.startSignedIn();
     user.tap("tab0");
     ASSERT_TRUE(user.shows("slideMenu"));
 
@@ -84,7 +84,7 @@ TEST(Session, FailedSilentSignInsOpenOneLoginScreenAndDropTheirCalls)
     const Answer failures[] = {loginRefusal("Password Error"), Fault{"Down"}, QVariant("<html>"),
                                QVariant(R"({"success": true, "data": {"msg": "?"}})")};
     for (const Answer &failure : failures) {
-        user.app().pushView("DistanceEstView");
+        user.app().pushView(ScreenId::Distance);
         for (int call = 0; call < 2; ++call) {
             user.app().defaultSignIn([] { ADD_FAILURE() << "The call was repeated."; });
             service.answer("mobileLogin", failure);
@@ -144,8 +144,8 @@ TEST(Session, RepliesThatComeAfterTheirScreensHaveGoneHarmNothing)
     user.tap("btnSignin");
     user.fill("emailBox", "bo@example.com");
     user.press(Qt::Key_Tab);
-    user.openMenuItem("menuSponsor");
-    user.tap("tab1");
+    user.app().pushView(ScreenId::Sponsor);
+    user.app().pushView(ScreenId::Distance);
 
     service.answer("mobileLogin", loginRefusal("Password Error"));
     service.answer("InParamOPUserEmailCheck", QVariant(1));
@@ -154,7 +154,7 @@ TEST(Session, RepliesThatComeAfterTheirScreensHaveGoneHarmNothing)
     EXPECT_EQ(user.activeView(), "DistanceEstView");
 
     // Nor does a run that ends with a sign-in under way, and a screen waiting for it.
-    user.openMenuItem("menuSponsor");
+    user.app().pushView(ScreenId::Sponsor);
     user.app().defaultSignIn([] {});
     user.launch();
 }

@@ -28,7 +28,7 @@ TEST_P(EveryPhone, TheDefaultsHoldForNewVoyagesAndSurviveARestart)
     user.tap("SettingView/speedSpinner");
     user.tap("Route");
     user.tapText("routeChoice", "Suez Canal");
-    user.tapText("routeChoice", "ASL Compliance");
+    user.tapText("routeChoice", Texts::get("aslRule"));
     user.screenshot("settings-passages");
     user.tap("Route");
     user.tap("tab1");

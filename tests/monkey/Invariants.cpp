@@ -42,10 +42,12 @@ void expectPopupsAtTheirOwners(const Scene &scene)
     }
 }
 
-void expectAWayOn(const Scene &scene)
+/// Until a silent sign-in has ended, neither the tab bar nor the login screen is open.
+void expectAWayOn(const Scene &scene, const QList<ServiceCall> &waitingCalls)
 {
     const bool offersLogin = scene.find("LoginView") || scene.find("SignUpView");
-    EXPECT_TRUE(offersLogin || scene.find("topBar")->isEnabled())
+    const bool signsIn = std::ranges::count(waitingCalls, "mobileLogin", &ServiceCall::name);
+    EXPECT_TRUE(offersLogin || signsIn || scene.find("topBar")->isEnabled())
         << "Neither the tab bar nor a sign-in leads away from this screen.";
 }
 
@@ -55,7 +57,7 @@ void expectNothingStuck(const Scene &scene, const QList<ServiceCall> &waitingCal
 {
     expectKeypadAtItsField(scene);
     expectPopupsAtTheirOwners(scene);
-    expectAWayOn(scene);
+    expectAWayOn(scene, waitingCalls);
     const QQuickItem *focused = scene.app.window().activeFocusItem();
     EXPECT_TRUE(!focused || focused->isVisible())
         << "The keys go to a hidden " << focused->metaObject()->className();

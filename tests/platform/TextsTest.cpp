@@ -72,5 +72,22 @@ TEST(Texts, BothLanguagesHaveEveryKey)
     EXPECT_THAT(((used | english) - chinese).values(), IsEmpty()) << "Chinese lacks these.";
 }
 
+TEST(Texts, NoSourceWritesATextInChinese)
+{
+    // The name of the language in itself, on the switch between the two, is the one exception.
+    static const QRegularExpression chinese(R"([\x{4e00}-\x{9fff}]+)");
+    QStringList found;
+    QDirIterator files(projectPath("src"), {"*.cpp", "*.h", "*.qml"}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        for (const auto &match : chinese.globalMatch(read(path))) {
+            if (match.captured() != u"中文")
+                found.append(path.section("/src/", -1) + ": " + match.captured());
+        }
+    }
+    EXPECT_THAT(found, IsEmpty()) << "Such texts belong in the two bundles.";
+}
+
 } // namespace
 } // namespace brellix::test

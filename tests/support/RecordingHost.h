@@ -16,14 +16,18 @@ public:
     /// The callbacks of the silent sign-ins under way. Dropping one is a sign-in that failed.
     QList<std::function<void()>> signIns;
     QStringList messages;
-    QStringList pushedViews;
+    QList<ScreenId> pushedViews;
     /// For each logout, whether it was forced.
     QList<bool> logouts;
 
     void defaultSignIn(std::function<void()> callback) override { signIns.append(callback); }
-    void showAlertMsg(const QString &text, double) override { messages.append(text); }
+    void showAlertMsg(const QString &text, double, const QObject *) override
+    {
+        messages.append(text);
+    }
+    void closeAlertMsgs(const QObject *) override {}
     void loginOut(bool kicked) override { logouts.append(kicked); }
-    void pushView(const QString &name) override { pushedViews.append(name); }
+    void pushView(ScreenId screen) override { pushedViews.append(screen); }
 
     void switchTopBar(Tab) override {}
     void selectTopButton(Tab) override {}

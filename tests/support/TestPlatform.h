@@ -26,6 +26,8 @@ public:
     ManualClock clock;
     Credentials credentials;
     QList<QUrl> openedUrls;
+    /// As on a desktop with no browser and no mail program.
+    bool opensNoUrl = false;
     const QTemporaryDir storage;
 
     // A change to one of these counts from the next restart.
@@ -34,7 +36,11 @@ public:
     QString applicationDir;
 
 private:
-    void open(const QUrl &url) override { openedUrls.append(url); }
+    bool open(const QUrl &url) override
+    {
+        openedUrls.append(url);
+        return !opensNoUrl;
+    }
 
     std::optional<Platform> m_run;
 };

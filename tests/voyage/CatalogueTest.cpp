@@ -43,7 +43,7 @@ TEST_F(Voyage, ListsTheShipsBehindAPlaceholder)
     service.answer(SHIPS, amf::Collection{{QVariantMap{{"shipID", 5}, {"shipName", "Supramax"}}}});
     EXPECT_EQ(data.shipList(), QList<ShipItem>({{"", "Select Vessel"}, {"5", "Supramax"}}));
 
-    GClient::getInstance().setLocale("zh_CN");
+    Texts::setLocale(Texts::CHINESE);
     data.doQueryShipList();
     service.answer(SHIPS, QVariant());
     EXPECT_EQ(data.shipList(), QList<ShipItem>({{"", "选择船舶"}}));

@@ -182,7 +182,7 @@ TEST_F(Voyage, ReportsAFailedRequest)
     service.answer(DISTANCE, Fault{"Account at another location of your login"});
     EXPECT_EQ(host.logouts, QList<bool>{true});
 
-    GClient::getInstance().setLocale("zh_CN");
+    Texts::setLocale(Texts::CHINESE);
     data.getDistance();
     platform.clock.advance(20s);
     service.settle();

@@ -15,7 +15,8 @@ const QMap<DistanceViewState, Tab> SECTION_TABS{
 
 } // namespace
 
-DistanceEstView::DistanceEstView(QObject *parent) : View("distance/DistanceEstLayout.qml", parent)
+DistanceEstView::DistanceEstView(QObject *parent)
+    : View(ScreenId::Distance, "distance/DistanceEstLayout.qml", parent)
 {
     voyage().resetData();
     connect(&m_feedback, &Feedback::closed, this, &DistanceEstView::leaveFeedback);

@@ -2,6 +2,7 @@
 
 #include "data/Constant.h"
 #include "data/LocalDataManager.h"
+#include "session/GClient.h"
 #include "voyage/DataUtils.h"
 
 #include <span>
@@ -12,11 +13,11 @@ namespace {
 struct Row
 {
     const char *id;
-    /// The same in every language.
+    /// An option's is the key of its text; a passage's is its name, the same in every language.
     const char *title;
 };
 
-constexpr Row OPTIONS[] = {{"-1", "ASL Compliance"}, {"-2", "Anti-Piracy Routing"}};
+constexpr Row OPTIONS[] = {{"-1", "aslRule"}, {"-2", "piracyRule"}};
 constexpr Row FIRST_PASSAGES[] = {
     {"19665", "Kiel Canal"},      {"53829", "Limfjorden"},        {"24948", "Singapore Strait"},
     {"28301", "Thursday Island"}, {"6", "Cape Of Good Hope"},     {"1127", "Tsugaru Strait"},
@@ -40,7 +41,15 @@ QList<RouteChoice *> makeChoices(std::span<const Row> rows, QObject *parent)
 
 RouteChoice::RouteChoice(const QString &id, const QString &title, QObject *parent)
     : QObject(parent), m_id(id), m_title(title)
-{}
+{
+    if (isOption())
+        connect(&GClient::getInstance(), &GClient::localeChanged, this, &RouteChoice::titleChanged);
+}
+
+QString RouteChoice::title() const
+{
+    return isOption() ? Texts::get(m_title) : m_title;
+}
 
 void RouteChoice::restore()
 {

@@ -12,14 +12,15 @@ class RouteChoice : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The route preferences own it.")
-    Q_PROPERTY(QString title MEMBER m_title CONSTANT)
+    Q_PROPERTY(QString title READ title NOTIFY titleChanged)
     Q_PROPERTY(bool state READ state NOTIFY stateChanged)
 
 public:
-    /// `id` is the choice's code in an exclusion string.
+    /// `id` is the choice's code in an exclusion string. An option's `title` is a text key.
     RouteChoice(const QString &id, const QString &title, QObject *parent);
 
     QString id() const { return m_id; }
+    QString title() const;
     /// Whether the option is on, or the passage allowed.
     bool state() const { return m_state; }
     /// Whether its code belongs in the exclusion string.
@@ -33,6 +34,7 @@ public:
 
 signals:
     void stateChanged();
+    void titleChanged();
 
 private:
     bool isOption() const { return m_id.startsWith('-'); }

@@ -29,7 +29,8 @@ constexpr Period PERIODS[] = {
 
 } // namespace
 
-RecordView::RecordView(QObject *parent) : View("estimation/RecordLayout.qml", parent)
+RecordView::RecordView(QObject *parent)
+    : View(ScreenId::Record, "estimation/RecordLayout.qml", parent)
 {
     connect(&m_timeBox, &PickList::picked, this, &RecordView::timeFilterChange);
     connect(&m_vesselBox, &VesselList::shipPicked, this, &RecordView::vesselChange);
@@ -61,7 +62,7 @@ void RecordView::onLoadEst()
 
     for (const Tab tab : {Tab::Map, Tab::PortRotation, Tab::Cargo, Tab::Bunker, Tab::Report})
         AppHost::current().enableTopButton(tab, true);
-    AppHost::current().pushView("DistanceEstView");
+    AppHost::current().pushView(ScreenId::Distance);
 }
 
 void RecordView::onDel()
@@ -152,7 +153,7 @@ void RecordView::handleQueryFault(const Fault &fault)
         popView();
         AppHost::current().loginOut(true);
     } else {
-        AppHost::current().showAlertMsg(fault.text);
+        AppHost::current().showAlertMsg(fault.text, 0, this);
     }
 }
 

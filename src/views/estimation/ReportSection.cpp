@@ -3,6 +3,7 @@
 #include "estimate/Calculation.h"
 #include "estimate/EstiMailSent.h"
 #include "estimate/EstimateRecord.h"
+#include "views/WebAddress.h"
 #include "voyage/DataUtils.h"
 
 namespace brellix {
@@ -30,7 +31,7 @@ void ReportSection::updateView()
 
 void ReportSection::toMail() const
 {
-    Platform::urlOpener().open(EstiMailSent::buildUrl(m_resultData));
+    openMail(EstiMailSent::buildUrl(m_resultData));
 }
 
 void ReportSection::recalculate()

@@ -27,34 +27,34 @@ Login::Login(const QString &userId, const QString &password)
 
 void Login::signIn(QObject *owner, std::function<void()> ended) const
 {
-    const auto onResult = [ended, *this](const QVariant &reply) {
+    const auto onResult = [ended, owner, *this](const QVariant &reply) {
         ended();
-        takeReply(amf::text(reply));
+        takeReply(amf::text(reply), owner);
     };
-    const auto onFault = [ended](const Fault &fault) {
+    const auto onFault = [ended, owner](const Fault &fault) {
         ended();
-        AppHost::current().showAlertMsg(fault.text);
+        AppHost::current().showAlertMsg(fault.text, 0, owner);
     };
     GLServiceLocator::getInstance().mobileLogin(m_userId, m_password, Platform::device().os,
                                                 {owner, onResult, onFault});
 }
 
-void Login::loginSuccess(const QJsonObject &data) const
+void Login::loginSuccess(const QJsonObject &data, const QObject *owner) const
 {
     LocalDataManager::saveUserAndPwd(m_userId, m_password);
     if (!AppHost::current().loginSuccess(data))
-        AppHost::current().showAlertMsg(Texts::get("errorLoginReply"));
+        AppHost::current().showAlertMsg(Texts::get("errorLoginReply"), 0, owner);
 }
 
-void Login::takeReply(const QString &text) const
+void Login::takeReply(const QString &text, const QObject *owner) const
 {
     const LoginReply reply = LoginReply::parse(text);
     if (reply.success)
-        loginSuccess(reply.data);
+        loginSuccess(reply.data, owner);
     else if (reply.refusal)
         AppHost::current().showAlertMsg(wordRefusal(*reply.refusal), 2);
     else
-        AppHost::current().showAlertMsg(Texts::get("errorLoginReply"));
+        AppHost::current().showAlertMsg(Texts::get("errorLoginReply"), 0, owner);
 }
 
 } // namespace brellix

@@ -16,15 +16,16 @@ public:
     /// Takes the texts as they were typed.
     Login(const QString &userId, const QString &password);
 
-    /// Signs in, or tells the user why that failed. `ended` runs first in either case.
+    /// Signs in, or tells the user why that failed: the screen `owner`, if it is one, closes that
+    /// message when it is left. `ended` runs first in either case.
     void signIn(
         QObject *owner, std::function<void()> ended = [] {}) const;
 
     /// Remembers this login and hands the `data` of a successful LoginReply to the application.
-    void loginSuccess(const QJsonObject &data) const;
+    void loginSuccess(const QJsonObject &data, const QObject *owner = nullptr) const;
 
 private:
-    void takeReply(const QString &text) const;
+    void takeReply(const QString &text, const QObject *owner) const;
 
     QString m_userId;
     QString m_password;
