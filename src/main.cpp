@@ -7,6 +7,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QStandardPaths>
 
 #include <iostream>
@@ -22,6 +23,8 @@ struct Options
     QString settingsFile;
     QString keychainService = QGuiApplication::applicationName();
 };
+
+constexpr char SCALE_FACTOR[] = "QT_SCALE_FACTOR";
 
 [[noreturn]] void refuse(const QString &reason)
 {
@@ -64,6 +67,26 @@ Options readCommandLine()
     return options;
 }
 
+/// On a desktop whose screen is smaller than the phone, Qt draws the window scaled down, and every
+/// size inside stays that of the phone. Qt takes the factor only as it starts, and only a running
+/// application can measure the screen, so one is started and ended for that first. True when it
+/// has set the factor.
+bool scaleDownToFit(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsSet(SCALE_FACTOR))
+        return false;
+    std::vector<char *> arguments(argv, argv + argc);
+    double scale = 1;
+    {
+        const QGuiApplication measuring(argc, arguments.data());
+        const Options options = readCommandLine();
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        if (options.device.isDesktop && screen && QGuiApplication::platformName() != "offscreen")
+            scale = options.device.screen.scaleToFit(screen->availableSize());
+    }
+    return scale < 1 && qputenv(SCALE_FACTOR, QByteArray::number(scale));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -74,7 +97,11 @@ int main(int argc, char **argv)
     const auto isHelp = [](std::string_view word) { return word == "--help" || word == "-h"; };
     if (std::any_of(argv, argv + argc, isHelp))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bool scaled = scaleDownToFit(argc, argv);
     const QGuiApplication application(argc, argv);
+    // Or the browser that a link opens would take it too.
+    if (scaled)
+        qunsetenv(SCALE_FACTOR);
     QGuiApplication::setApplicationName("Orvo Distance");
     quitOnSignal();
 

@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace brellix {
 
 std::optional<Screen> Screen::parse(const QString &text)
@@ -15,6 +17,13 @@ std::optional<Screen> Screen::parse(const QString &text)
     return Screen{.width = match.captured(1).toInt(),
                   .height = match.captured(2).toInt(),
                   .dpi = match.captured(3).toDouble()};
+}
+
+double Screen::scaleToFit(QSize room) const
+{
+    if (room.isEmpty())
+        return 1;
+    return std::min({1.0, double(room.width()) / width, double(room.height()) / height});
 }
 
 Device Device::detect()

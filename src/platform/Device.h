@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 #include <optional>
@@ -16,6 +17,9 @@ struct Screen
 
     /// Reads the form "1080x1920@420".
     static std::optional<Screen> parse(const QString &text);
+
+    /// The scale at which the whole of this screen fits into `room`, which is never more than 1.
+    double scaleToFit(QSize room) const;
 };
 
 /// Facts about the device and the installed application.

@@ -41,6 +41,17 @@ TEST(Screen, IsReadFromItsTextForm)
         EXPECT_FALSE(Screen::parse(bad)) << bad;
 }
 
+TEST(Screen, IsScaledDownToFitAndNeverUp)
+{
+    const Screen phone{.width = 1080, .height = 1920};
+    const std::pair<QSize, double> rooms[] = {
+        {{1920, 1920}, 1},  {{3840, 2160}, 1},  {{1920, 1080}, 0.5625},
+        {{540, 1920}, 0.5}, {{540, 480}, 0.25}, {{}, 1},
+    };
+    for (const auto &[room, scale] : rooms)
+        EXPECT_DOUBLE_EQ(phone.scaleToFit(room), scale) << room.width() << 'x' << room.height();
+}
+
 TEST(Texts, ComeFromTheChosenLocaleAlone)
 {
     Texts::setLocale(Texts::CHINESE);
