@@ -203,6 +203,9 @@ TEST(SeaRouter, KeepsToTheWatersThatShipsOfTheTradeUse)
     }
     constexpr Position GEORGES_SHOAL{41.7, -67.75}, BINTAN{1.0, 104.45};
     EXPECT_GT(nearestApproach(sail(HALIFAX, NEW_YORK), GEORGES_SHOAL), 15);
+    // Down the dredged channel of the River Plate, and not across its flats.
+    constexpr Position MAR_DEL_PLATA{-38.04, -57.53}, PUNTA_INDIO_CHANNEL{-35.03, -57.05};
+    EXPECT_TRUE(passesInOrder(sail(BUENOS_AIRES, MAR_DEL_PLATA), {PUNTA_INDIO_CHANNEL}, 3));
     constexpr Position MAKASSAR{-5.13, 119.4};
     EXPECT_TRUE(passesInOrder(sail(MAKASSAR, SINGAPORE), {{1.3, 104.6}}, 8));
     EXPECT_GT(nearestApproach(sail(MAKASSAR, SINGAPORE), BINTAN), 15);
