@@ -205,7 +205,7 @@ void HttpConnection::fail(beast::error_code error)
     if (error == http::error::body_limit)
         return answer(refusal(http::status::payload_too_large, "The body is larger than 16 MB"),
                       false);
-    answer(refusal(http::status::bad_request, "The request is not one of HTTP"), false);
+    answer(refusal(http::status::bad_request, "The request is not valid HTTP"), false);
 }
 
 } // namespace brellix::server

@@ -7,6 +7,7 @@
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
 
+#include <functional>
 #include <future>
 #include <map>
 #include <mutex>
@@ -88,6 +89,7 @@ public:
         if (error)
             return std::nullopt;
 
+        const int bound = m_acceptor.local_endpoint().port();
         accept();
         m_serving = std::async(std::launch::async, [this] {
             std::vector<std::jthread> readers;
@@ -95,7 +97,7 @@ public:
                 readers.emplace_back([this] { m_io.run(); });
             m_io.run();
         });
-        return m_acceptor.local_endpoint().port();
+        return bound;
     }
 
     bool stop(std::chrono::milliseconds limit)
@@ -114,19 +116,23 @@ private:
     void accept()
     {
         m_acceptor.async_accept(asio::make_strand(m_io),
-                                [this](boost::system::error_code error, tcp::socket socket) {
-                                    if (!m_acceptor.is_open())
-                                        return;
-                                    if (!error)
-                                        return admit(std::move(socket)), accept();
-                                    // Most likely the files ran out: let the open connections close
-                                    // some first.
-                                    m_retry.expires_after(100ms);
-                                    m_retry.async_wait([this](boost::system::error_code cancelled) {
-                                        if (!cancelled)
-                                            accept();
-                                    });
-                                });
+                                std::bind_front(&Listener::onAccept, this));
+    }
+
+    void onAccept(boost::system::error_code error, tcp::socket socket)
+    {
+        if (!m_acceptor.is_open())
+            return;
+        if (!error) {
+            admit(std::move(socket));
+            return accept();
+        }
+        // Most likely the files ran out: let the open connections close some first.
+        m_retry.expires_after(100ms);
+        m_retry.async_wait([this](boost::system::error_code cancelled) {
+            if (!cancelled)
+                accept();
+        });
     }
 
     /// Runs on the acceptor's strand.
