@@ -1,6 +1,5 @@
 import QtQuick
 import Orvo.Application
-import Orvo.Components
 import Orvo.Shell
 import Orvo.Skin
 
@@ -8,7 +7,6 @@ Window {
     id: window
 
     required property OrvoDistance app
-    readonly property bool menuOpen: app.navigator.slideMenu.open
 
     title: qsTrId("appName")
     color: Theme.card
@@ -19,30 +17,13 @@ Window {
 
         function onVisibleChanged() { window.activeFocusItem.focus = window.activeFocusItem.visible }
     }
-    SideMenuPanel {
-        id: slideMenu
-
-        objectName: "slideMenu"
-        width: Math.round(0.7 * window.width)
-        height: mainGroup.height
-        visible: window.menuOpen
-        navigator: window.app.navigator
-        signIn: window.app.signIn
-    }
-    MainGroup {
-        id: mainGroup
-
-        objectName: "mainGroup"
-        x: window.menuOpen ? slideMenu.width : 0
-        width: window.width
-        height: window.height - (window.app.keypadHost.docked ? Theme.keypadHeight : 0)
-        navigator: window.app.navigator
-        loadsViews: window.app.startup.splashDrawn
-    }
-    NumberKeypad {
-        y: mainGroup.height
-        width: window.width
-        keyboard: window.app.keypadHost.numberKeyboard
+    // The first frame shows only the splash and its advert: what lies under and over them is built
+    // once that frame is up, so that the window opens sooner.
+    LaterLoader {
+        anchors.fill: parent
+        due: window.app.startup.splashDrawn
+        layout: "Workspace.qml"
+        app: window.app
     }
     Splash {
         objectName: "splashImg"
@@ -55,10 +36,10 @@ Window {
         adverts: window.app.adverts
         overSplash: window.app.startup.splashShown
     }
-    IntroductionPages {
-        objectName: "introGroup"
+    LaterLoader {
         anchors.fill: parent
-        introduction: window.app.startup.introduction
+        due: window.app.startup.splashDrawn
+        layout: "TopLayers.qml"
+        app: window.app
     }
-    AlertLayer { anchors.fill: parent }
 }

@@ -9,7 +9,6 @@ Rectangle {
     id: root
 
     required property Navigator navigator
-    required property bool loadsViews
 
     color: Theme.card
 
@@ -70,7 +69,6 @@ Rectangle {
                 objectName: "DistanceEstView"
                 anchors.fill: parent
                 visible: !cover.view
-                active: root.loadsViews
                 view: root.navigator.viewNav.firstView
             }
             ViewLoader {
@@ -78,7 +76,6 @@ Rectangle {
 
                 objectName: view ? view.name : ""
                 anchors.fill: parent
-                active: root.loadsViews
                 view: root.navigator.viewNav.coveringView
             }
             Item {
