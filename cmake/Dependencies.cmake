@@ -1,5 +1,5 @@
 find_package(Qt6 6.4 REQUIRED
-    COMPONENTS Core Gui Network Sql Qml Quick Svg Test LinguistTools)
+    COMPONENTS Concurrent Core Gui Network Sql Qml Quick Svg Test LinguistTools)
 find_package(Qt6Keychain REQUIRED)
 find_package(Threads REQUIRED)
 find_package(Boost 1.74 REQUIRED)

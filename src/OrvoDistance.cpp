@@ -15,13 +15,17 @@ OrvoDistance::OrvoDistance()
     m_startup.preinit();
     m_startup.init();
     m_navigator.viewNav()->start();
+    // The advert's picture is decoded while the window's layout loads, as the splash's is.
+    onAppOpen();
     m_window.emplace(QUrl("qrc:/qml/Orvo/Application/Main.qml"),
                      QVariantMap{{"app", QVariant::fromValue(this)}});
     connect(&*m_window, &MainWindow::reactivated, this, &OrvoDistance::onAppOpen);
     connect(&window(), &QQuickWindow::frameSwapped, &m_startup, &Startup::onFirstFrame,
             Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     m_startup.onApplicationComplete();
-    onAppOpen();
+    // The first frame shows both whole.
+    m_startup.screenImg()->finishDecoding();
+    m_adverts.splashAdBox()->finishDecoding();
 }
 
 void OrvoDistance::enableTopButton(Tab tab, bool enabled)

@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace brellix {
 namespace {
@@ -28,17 +29,34 @@ QImage decode(QByteArray bytes)
 
 } // namespace
 
+PictureBox::PictureBox(QObject *parent) : QObject(parent)
+{
+    connect(&m_decoding, &QFutureWatcherBase::finished, this, &PictureBox::takeDecoded);
+}
+
 void PictureBox::show(const QImage &picture)
 {
+    m_isDecoding = false;
     cancelDownload();
-    m_picture = picture;
-    emit pictureChanged();
+    setPicture(picture);
 }
 
 void PictureBox::showAsset(const QString &path)
 {
     const bool isSmall = Platform::device().screen.width <= SMALL_SCREEN_WIDTH;
-    show(QImage(Platform::applicationPath(isSmall ? "small/" + path : path)));
+    const QString file = Platform::applicationPath(isSmall ? "small/" + path : path);
+    cancelDownload();
+    // The watcher forgets the picture that it decoded for an earlier request.
+    m_isDecoding = true;
+    m_decoding.setFuture(QtConcurrent::run([file] { return QImage(file); }));
+}
+
+void PictureBox::finishDecoding()
+{
+    if (m_isDecoding) {
+        m_decoding.waitForFinished();
+        takeDecoded();
+    }
 }
 
 void PictureBox::load(const QString &address)
@@ -55,6 +73,19 @@ void PictureBox::load(const QString &address)
         if (m_download->bytesAvailable() > MAX_BYTES)
             m_download->abort();
     });
+}
+
+// A download that began meanwhile goes on, and replaces this picture when it is there.
+void PictureBox::takeDecoded()
+{
+    if (std::exchange(m_isDecoding, false))
+        setPicture(m_decoding.result());
+}
+
+void PictureBox::setPicture(const QImage &picture)
+{
+    m_picture = picture;
+    emit pictureChanged();
 }
 
 void PictureBox::cancelDownload()

@@ -23,6 +23,7 @@ QImage asset(const QString &path)
 {
     PictureBox box(nullptr);
     box.showAsset(path);
+    box.finishDecoding();
     EXPECT_FALSE(box.isEmpty());
     return box.picture();
 }

@@ -68,5 +68,28 @@ TEST_F(PictureBoxTest, ALaterRequestCancelsAnEarlierOne)
     shortLived.reset();
 }
 
+TEST_F(PictureBoxTest, APictureOfTheApplicationsOwnGivesWayToTheRequestsAfterIt)
+{
+    const auto sizeWhenIdle = [this] {
+        EXPECT_TRUE(waitUntil([this] { return !box.isLoading(); }));
+        return box.picture().size();
+    };
+    box.showAsset("assets/introduce1-en.png");
+    box.showAsset("assets/defaultAd.png");
+    EXPECT_EQ(sizeWhenIdle(), QSize(480, 560));
+
+    box.showAsset("assets/introduce1-en.png");
+    box.show(QImage(8, 8, QImage::Format_RGB32));
+    EXPECT_FALSE(box.isLoading());
+    EXPECT_EQ(sizeWhenIdle(), QSize(8, 8));
+
+    // The asset shows while the download is on its way.
+    box.showAsset("assets/defaultAd.png");
+    box.load(host.put("blue", PictureHost::png(Qt::blue, {9, 9})));
+    box.finishDecoding();
+    EXPECT_EQ(box.picture().size(), QSize(480, 560));
+    EXPECT_EQ(sizeWhenIdle(), QSize(9, 9));
+}
+
 } // namespace
 } // namespace brellix::test
