@@ -7,6 +7,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QGuiApplication>
+#include <QQuickWindow>
 #include <QScreen>
 #include <QStandardPaths>
 
@@ -122,7 +123,10 @@ int main(int argc, char **argv)
         .storageDir = options.storageDir,
     });
 
-    std::optional<OrvoDistance> app;
-    keychain.load(Constant::COOKIE_PASSWD, [&app] { app.emplace(); });
+    const OrvoDistance app;
+    // Reading the keychain takes a while, and sign-in can wait for it: the splash stays longer.
+    QObject::connect(
+        &app.window(), &QQuickWindow::frameSwapped, &keychain,
+        [&keychain] { keychain.load(Constant::COOKIE_PASSWD); }, Qt::SingleShotConnection);
     return QGuiApplication::exec();
 }

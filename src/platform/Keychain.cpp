@@ -20,15 +20,27 @@ Keychain::~Keychain()
     loop.exec();
 }
 
-void Keychain::load(const QString &name, std::function<void()> done)
+void Keychain::load(const QString &name)
 {
     auto *job = new QKeychain::ReadPasswordJob(m_service);
-    connect(job, &QKeychain::Job::finished, this, [this, job, name, done = std::move(done)] {
+    connect(job, &QKeychain::Job::finished, this, [this, job, name] {
         if (job->error() == QKeychain::NoError)
             Credentials::write(name, job->textData());
-        done();
+        if (--m_runningLoads == 0) {
+            m_loaded = true;
+            emit ready();
+        }
     });
+    ++m_runningLoads;
     start(job, name);
+}
+
+void Keychain::whenReady(QObject *owner, std::function<void()> then)
+{
+    if (m_loaded && m_runningLoads == 0)
+        then();
+    else
+        connect(this, &Keychain::ready, owner, std::move(then), Qt::SingleShotConnection);
 }
 
 void Keychain::write(const QString &name, const QString &secret)

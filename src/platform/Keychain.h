@@ -24,18 +24,23 @@ public:
     /// Waits briefly for unfinished writes, so that a login made just before quitting is kept.
     ~Keychain() override;
 
-    /// Fetches a stored secret, which `read` gives from the time `done` is called.
-    void load(const QString &name, std::function<void()> done);
+    /// Fetches a stored secret. Until it is there, or known to be missing, the keychain is not
+    /// ready.
+    void load(const QString &name);
+    void whenReady(QObject *owner, std::function<void()> then) override;
     void write(const QString &name, const QString &secret) override;
 
 signals:
     void idle();
+    void ready();
 
 private:
     void start(QKeychain::Job *job, const QString &name);
 
     QString m_service;
     int m_runningJobs = 0;
+    int m_runningLoads = 0;
+    bool m_loaded = false;
 };
 
 } // namespace brellix

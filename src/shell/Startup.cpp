@@ -33,10 +33,14 @@ void Startup::init()
 void Startup::onApplicationComplete()
 {
     Platform::clock().after(2s, this, [this] { closeSplash(); });
-    if (LocalDataManager::getUseridCookie().isEmpty() || LocalDataManager::getPwdCookie().isEmpty())
-        AppHost::current().pushView(ScreenId::Login);
-    else
-        Platform::clock().nextFrame(this, [] { AppHost::current().defaultSignIn(); });
+    // The password may still be on its way from the keychain.
+    Platform::credentials().whenReady(this, [this] {
+        if (LocalDataManager::getUseridCookie().isEmpty()
+            || LocalDataManager::getPwdCookie().isEmpty())
+            AppHost::current().pushView(ScreenId::Login);
+        else
+            Platform::clock().nextFrame(this, [] { AppHost::current().defaultSignIn(); });
+    });
 }
 
 void Startup::onFirstFrame()

@@ -27,7 +27,8 @@ public:
     void preinit();
     /// Applies the rest of what is stored and starts the first requests, before any screen exists.
     void init();
-    /// Starts the splash's time and signs in or asks the user to. It runs once the window is shown.
+    /// Starts the splash's time and signs in or asks the user to, once the credentials can be read.
+    /// It runs once the window is shown.
     void onApplicationComplete();
     void onFirstFrame();
 

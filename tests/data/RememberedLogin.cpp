@@ -25,7 +25,8 @@ int main(int argc, char **argv)
                              .urlOpener = urlOpener,
                              .storageDir = arguments.value(1)});
 
-    keychain.load(Constant::COOKIE_PASSWD, [&] {
+    keychain.load(Constant::COOKIE_PASSWD);
+    keychain.whenReady(&keychain, [&] {
         if (arguments.size() == 4)
             LocalDataManager::saveUserAndPwd(arguments[2], arguments[3]);
         QTextStream(stdout) << LocalDataManager::getUseridCookie() << ':'

@@ -143,6 +143,21 @@ TEST(Startup, FallsBackToEnglishAndAsksForAMissingPassword)
     EXPECT_THAT(service.calls("mobileLogin"), SizeIs(0));
 }
 
+TEST(Startup, SignsInOnlyOnceTheKeychainHasAnswered)
+{
+    ScriptedService service;
+    Journey user(service);
+    service.on("mobileLogin", loginReply("ann"));
+    LocalDataManager::saveUserAndPwd("ann", "secret");
+    user.platform().credentials.hold();
+    user.start();
+    EXPECT_THAT(service.calls("mobileLogin"), SizeIs(0));
+
+    user.platform().credentials.release();
+    EXPECT_EQ(user.activeView(), "DistanceEstView");
+    ASSERT_THAT(service.calls("mobileLogin"), SizeIs(1));
+}
+
 TEST(Startup, TakesTheAccountsLanguageWhenNoneCanBeStored)
 {
     ScriptedService service;

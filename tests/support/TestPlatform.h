@@ -5,12 +5,42 @@
 #include "support/Printers.h"
 #include "support/Wait.h"
 
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QUrl>
 
 #include <optional>
+#include <vector>
 
 namespace brellix::test {
+
+/// Credentials in memory, which a test can keep from being ready, as a keychain is until it has
+/// answered.
+class HeldCredentials final : public Credentials
+{
+public:
+    void whenReady(QObject *owner, std::function<void()> then) override
+    {
+        if (m_held)
+            m_waiting.emplace_back(owner, std::move(then));
+        else
+            then();
+    }
+
+    void hold() { m_held = true; }
+    void release()
+    {
+        m_held = false;
+        for (auto &[owner, then] : std::exchange(m_waiting, {})) {
+            if (owner)
+                then();
+        }
+    }
+
+private:
+    bool m_held = false;
+    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> m_waiting;
+};
 
 /// A device for one test: a clock that the test moves, an empty storage folder, credentials in
 /// memory and a browser that only takes notes. A run is under way from construction on.
@@ -24,7 +54,7 @@ public:
     void restart();
 
     ManualClock clock;
-    Credentials credentials;
+    HeldCredentials credentials;
     QList<QUrl> openedUrls;
     /// As on a desktop with no browser and no mail program.
     bool opensNoUrl = false;
