@@ -6,10 +6,12 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QThreadPool>
 
 #include <iostream>
 
@@ -105,6 +107,8 @@ int main(int argc, char **argv)
         qunsetenv(SCALE_FACTOR);
     QGuiApplication::setApplicationName("Orvo Distance");
     quitOnSignal();
+    // The first text to be laid out would wait for the system's fonts to be listed.
+    QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
 
     const Options options = readCommandLine();
     if (!QDir().mkpath(options.storageDir))
