@@ -37,7 +37,9 @@ void OrvoDistance::initLocale(const QString &locale)
 {
     const QString chosen = locale == Texts::CHINESE ? Texts::CHINESE : Texts::ENGLISH;
     Texts::setLocale(chosen);
-    LocalDataManager::setLocale(chosen);
+    // Each launch comes here, and a write waits for the disk.
+    if (LocalDataManager::getLocale() != chosen)
+        LocalDataManager::setLocale(chosen);
     GClient::getInstance().setLocale(chosen);
 }
 
