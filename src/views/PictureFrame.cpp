@@ -1,6 +1,7 @@
 #include "views/PictureFrame.h"
 
 #include <QPainter>
+#include <QSGNode>
 
 namespace brellix {
 
@@ -42,6 +43,23 @@ void PictureFrame::paint(QPainter *painter)
     painter->setBrush(shown.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     painter->setBrushOrigin(target.topLeft());
     painter->drawRoundedRect(target, m_radius, m_radius);
+}
+
+// A hidden or empty frame keeps no buffer, however large it is. Nothing takes this item for a
+// texture, which would want the node that it had last.
+QSGNode *PictureFrame::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data)
+{
+    if (isVisible() && !m_picture.isNull())
+        return QQuickPaintedItem::updatePaintNode(oldNode, data);
+    delete oldNode;
+    return nullptr;
+}
+
+void PictureFrame::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    if (change == ItemVisibleHasChanged)
+        update();
+    QQuickPaintedItem::itemChange(change, value);
 }
 
 void PictureFrame::takePicture()
