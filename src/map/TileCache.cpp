@@ -7,8 +7,10 @@ namespace brellix {
 namespace {
 
 constexpr int MOST_UNDER_WAY = 6;
-// In tiles of a quarter of a megabyte. A large screen gets room for twice what it wants at once.
-constexpr qsizetype LEAST_CAPACITY = 64;
+// In tiles of a quarter of a megabyte. Beyond what a frame wants, there is room for the tiles that
+// a small move back would want again.
+constexpr qsizetype LEAST_CAPACITY = 16;
+constexpr qsizetype SPARE_TILES = 8;
 constexpr int LARGEST_SIDE = 512;
 
 QImage decode(QByteArray bytes)
@@ -33,13 +35,14 @@ TileCache::TileCache(Fetch fetch) : m_fetch(std::move(fetch)), m_pictures(LEAST_
 
 void TileCache::want(const std::set<TileId> &tiles)
 {
-    m_pictures.setMaxCost(std::max(m_pictures.maxCost(), 2 * qsizetype(tiles.size())));
     m_waiting.clear();
     for (const TileId tile : tiles) {
         // Looking a tile up also makes it the last to be dropped.
         if (!m_pictures.object(tile) && !m_underWay.contains(tile))
             m_waiting.push_back(tile);
     }
+    // So what is dropped is only what is no longer wanted.
+    m_pictures.setMaxCost(std::max(LEAST_CAPACITY, qsizetype(tiles.size()) + SPARE_TILES));
     loadNext();
 }
 
