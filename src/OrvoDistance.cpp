@@ -3,6 +3,7 @@
 #include "components/AlertDemoMsg.h"
 #include "components/AlertStack.h"
 #include "data/LocalDataManager.h"
+#include "platform/Memory.h"
 #include "session/GClient.h"
 #include "shell/UserAlert.h"
 
@@ -12,6 +13,7 @@ namespace brellix {
 
 OrvoDistance::OrvoDistance()
 {
+    returnLargeBlocksAtOnce();
     m_startup.preinit();
     m_startup.init();
     m_navigator.viewNav()->start();
