@@ -22,6 +22,13 @@ public:
         std::fflush(stdout);
     }
 
+    /// A figure that others are measured against, which has no limit of its own.
+    void reference(const std::string &name, double value, const std::string &unit)
+    {
+        std::printf("%-4s %-68s %9.3f %s\n", "", name.c_str(), value, unit.c_str());
+        std::fflush(stdout);
+    }
+
     int exitCode() const { return m_hasMissed ? 1 : 0; }
 
 private:

@@ -46,8 +46,9 @@ void measureLaunch(Figures &figures)
             millisecondsToFirstFrame("orvo-distance", {"--data-dir", storage.path()}, environment));
     }
     const double yardstick = percentile(empty, 50);
-    figures.atMost("Launch: first frame, median, within 4 times an empty window's",
-                   percentile(application, 50), std::isfinite(yardstick) ? 4 * yardstick : 0, "ms");
+    figures.reference("Launch: an empty window's first frame, median", yardstick, "ms");
+    figures.atMost("Launch: first frame, median, within 2 times an empty window's",
+                   percentile(application, 50), std::isfinite(yardstick) ? 2 * yardstick : 0, "ms");
 }
 
 } // namespace brellix::bench

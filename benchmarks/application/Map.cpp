@@ -58,8 +58,8 @@ void measureMap(Figures &figures)
     Frames frames(user);
     panAndZoom(mapOf(user), frames);
     frames.report(figures, "Map: a frame, panning and zooming over 20 ports");
-    figures.atMost("Map: resident memory after that, with the route shown", residentMegabytes(),
-                   150, "MB");
+    figures.atMost("Map: resident memory after that, with the route shown", residentMegabytes(), 90,
+                   "MB");
 }
 
 // A script hands over the real service's reply, so that the time starts when that is sent.
