@@ -52,7 +52,7 @@
   <message id="tabReport"><source/><translation>Result</translation></message>
   <message id="loginoutBtn"><source/><translation>Log out</translation></message>
   <message id="loginSigninBtn"><source/><translation>Sign in</translation></message>
-  <message id="menuGuest"><source/><translation>Guest</translation></message>
+  <message id="guestName"><source/><translation>Guest</translation></message>
   <message id="errPageNotOpened"><source/><translation>No browser could open the page. It is at %1</translation></message>
   <message id="errMailNotOpened"><source/><translation>No mail program could be started to write the mail.</translation></message>
   <message id="errorTip2"><source/><translation>Your account has signed in on another device. Please sign in again.</translation></message>

@@ -52,7 +52,7 @@
   <message id="tabReport"><source/><translation>估算结果</translation></message>
   <message id="loginoutBtn"><source/><translation>退出登录</translation></message>
   <message id="loginSigninBtn"><source/><translation>登录</translation></message>
-  <message id="menuGuest"><source/><translation>游客</translation></message>
+  <message id="guestName"><source/><translation>游客</translation></message>
   <message id="errPageNotOpened"><source/><translation>没有浏览器能打开该网页。网址是 %1</translation></message>
   <message id="errMailNotOpened"><source/><translation>无法启动邮件程序来写这封邮件。</translation></message>
   <message id="errorTip2"><source/><translation>您的账号已在其他设备上登录，请重新登录。</translation></message>

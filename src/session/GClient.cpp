@@ -74,6 +74,11 @@ void GClient::setLocale(const QString &locale)
     assign(m_locale, locale, &GClient::localeChanged);
 }
 
+QString GClient::userName() const
+{
+    return isDemoUser() ? Texts::get("guestName") : userInfo.OperName;
+}
+
 bool GClient::isDemoUser() const
 {
     return userInfo.UserID == Platform::settings().DEMO_USER_ID;

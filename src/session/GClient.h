@@ -38,6 +38,8 @@ public:
     QString currentOperID() const { return m_currentOperID; }
 
     bool isDemoUser() const;
+    /// The user's name as the screens show it; the service names its guest in one language.
+    QString userName() const;
     /// Whether the service knows a newer version than the installed one.
     bool isNeedUpdate() const;
     bool isIOS() const;

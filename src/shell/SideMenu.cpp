@@ -54,11 +54,7 @@ bool SideMenu::isSignedIn() const
 
 QString SideMenu::userName() const
 {
-    const GClient &client = GClient::getInstance();
-    if (!isSignedIn())
-        return "";
-    // The service names its guest in one language.
-    return client.isDemoUser() ? Texts::get("menuGuest") : client.userInfo.OperName;
+    return isSignedIn() ? GClient::getInstance().userName() : "";
 }
 
 void SideMenu::showUser()

@@ -33,7 +33,7 @@ SettingView::SettingView(QObject *parent) : View(ScreenId::Setting, "SettingLayo
 
 QString SettingView::username() const
 {
-    return GClient::getInstance().userInfo.OperName;
+    return GClient::getInstance().userName();
 }
 
 bool SettingView::isChinese() const

@@ -13,7 +13,7 @@ class SettingView : public brellix::View
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The navigator creates the screens.")
-    Q_PROPERTY(QString username READ username NOTIFY activeChanged)
+    Q_PROPERTY(QString username READ username NOTIFY languageChanged)
     Q_PROPERTY(bool isChinese READ isChinese NOTIFY languageChanged)
     Q_PROPERTY(bool showsAds READ showsAds NOTIFY showsAdsChanged)
     Q_PROPERTY(bool maySwitchAds READ maySwitchAds CONSTANT)

@@ -135,11 +135,15 @@ TEST_P(EveryPhone, TheGuestIsRefusedTheTabsAndTheHistory)
 
     user.openMenuItem("menuHistory");
     EXPECT_TRUE(user.shows("slideMenu"));
-    EXPECT_EQ(user.text("userBox"), Texts::get("menuGuest"));
+    EXPECT_EQ(user.text("userBox"), Texts::get("guestName"));
     EXPECT_EQ(user.activeView(), "DistanceEstView");
     user.tap("alertLoginBtn");
     EXPECT_EQ(user.activeView(), "LoginView");
     EXPECT_FALSE(user.shows("slideMenu"));
+
+    user.tap("btnGuestSign");
+    user.openMenuItem("menuSetting");
+    EXPECT_EQ(user.text("SettingView/username"), Texts::get("guestName"));
 }
 
 TEST_P(EveryPhone, NoWayLeadsPastTheLoginScreenBeforeASignIn)
