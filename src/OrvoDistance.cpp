@@ -17,15 +17,15 @@ OrvoDistance::OrvoDistance()
     m_startup.preinit();
     m_startup.init();
     m_navigator.viewNav()->start();
-    // The advert's picture is decoded while the window's layout loads, as the splash's is.
-    onAppOpen();
     m_window.emplace(QUrl("qrc:/qml/Orvo/Application/Main.qml"),
                      QVariantMap{{"app", QVariant::fromValue(this)}});
     connect(&*m_window, &MainWindow::reactivated, this, &OrvoDistance::onAppOpen);
     connect(&window(), &QQuickWindow::frameSwapped, &m_startup, &Startup::onFirstFrame,
             Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     m_startup.onApplicationComplete();
-    // The first frame shows both whole.
+    // After the layout has loaded, so that the advert fades in over the splash.
+    onAppOpen();
+    // The first frame shows the splash whole, and the advert's picture is there before it fades in.
     m_startup.screenImg()->finishDecoding();
     m_adverts.splashAdBox()->finishDecoding();
 }
