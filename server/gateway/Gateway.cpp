@@ -7,6 +7,9 @@
 namespace brellix::server {
 namespace {
 
+/// The application sends one message at a time; a few more leave room for other clients.
+constexpr qsizetype MAX_MESSAGES = 8;
+
 bool fits(const QVariant &argument, Gateway::Parameter parameter)
 {
     switch (parameter) {
@@ -38,7 +41,7 @@ void Gateway::add(const QString &service, const QString &name, QList<Parameter> 
 std::optional<QByteArray> Gateway::respond(QByteArrayView body, const QString &address) const
 {
     const auto requests = amf::readRequests(body);
-    if (!requests)
+    if (!requests || requests->size() > MAX_MESSAGES)
         return std::nullopt;
     QList<amf::Reply> replies;
     for (const amf::Request &request : *requests)

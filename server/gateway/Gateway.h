@@ -37,7 +37,8 @@ public:
     }
 
     /// The body of the HTTP response to this body of a request from `address`. Nothing when that
-    /// is not AMF.
+    /// is not AMF, or carries more messages than a client needs to send at once: then no
+    /// operation is called.
     std::optional<QByteArray> respond(QByteArrayView body, const QString &address) const;
 
 private:

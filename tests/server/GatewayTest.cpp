@@ -1,3 +1,4 @@
+#include "amf/Envelope.h"
 #include "dto/business/AccountRecords.h"
 #include "support/BlockingClient.h"
 #include "support/RealService.h"
@@ -108,6 +109,37 @@ TEST_F(GatewayTest, RefusesHeadersOverSixteenKilobytes)
     EXPECT_EQ(withPadding(15 * 1024), 200);
     EXPECT_EQ(withPadding(16 * 1024), 431);
     EXPECT_EQ(withPadding(MEGABYTE), 431);
+}
+
+TEST_F(GatewayTest, AnswersAFewMessagesAtOnceButCallsNoneOfMore)
+{
+    // One envelope around the messages of these requests.
+    const auto batchOf = [](const auto &records) {
+        QByteArray batch = QByteArray::fromHex("00030000") + char(records.size() >> 8)
+                           + char(records.size() & 0xff);
+        for (int i = 0; i < records.size(); ++i) {
+            const amf::Request request{
+                .responseId = QString("/%1").arg(i + 1),
+                .destination = "pelux-opservice",
+                .operation = "doBusiness",
+                .arguments = {amf::toValue(records[i], Settings().ALIAS_PREFIX), ""}};
+            batch += amf::writeRequest(request).sliced(6);
+        }
+        return batch.toStdString();
+    };
+
+    const QList<InParamOPUserEmailCheck> checks(8, {"ann@example.com"});
+    const auto answered = http.Post(BROKER, batchOf(checks), amf::CONTENT_TYPE);
+    ASSERT_EQ(statusOf(answered), 200);
+    EXPECT_EQ(amf::Envelope::read(answered->body).value_or(QList<amf::Envelope::Message>()).size(),
+              8);
+
+    QList<InParamOPUserRegister> registrations;
+    for (int i = 0; i < 9; ++i)
+        registrations.append({QString("user%1@example.com").arg(i), QString("User %1").arg(i),
+                              QString(32, 'a'), ""});
+    EXPECT_EQ(post(batchOf(registrations)), 400);
+    EXPECT_EQ(client.doBusiness(InParamOPUserEmailCheck{"user0@example.com"}).result, 0);
 }
 
 TEST_F(GatewayTest, ServesTheFourPagesAndNothingElse)
