@@ -10,6 +10,8 @@ namespace brellix::server {
 namespace {
 
 constexpr int MAX_STOPS = 100;
+/// Closing every passage and area takes the application some 300 characters.
+constexpr qsizetype MAX_EXCLUSIONS_LENGTH = 4096;
 
 constexpr char PORT[] = "0";
 constexpr char WAYPOINT[] = "1";
@@ -65,9 +67,13 @@ Answer Distances::calculate(const InParamATCalcDis4Mobile &request) const
     const QString ids = request.PortStr.value_or("");
     if (ids.count(',') >= MAX_STOPS)
         return Refusal{QString("A voyage can have at most %1 ports").arg(MAX_STOPS)};
+    const QString exclusions = request.ExcRoutePoint.value_or("");
+    if (exclusions.size() > MAX_EXCLUSIONS_LENGTH) {
+        return Refusal{QString("The closed route points must take at most %1 characters")
+                           .arg(MAX_EXCLUSIONS_LENGTH)};
+    }
 
-    const routing::GateSet closed =
-        m_router.gatesClosedBy(request.ExcRoutePoint.value_or("").toStdString());
+    const routing::GateSet closed = m_router.gatesClosedBy(exclusions.toStdString());
     const auto legs = findLegs(ids.split(','), closed);
     const QJsonObject reply{{"success", legs.has_value()},
                             {"routePoints", legs.value_or(QJsonArray())}};

@@ -115,5 +115,17 @@ TEST_F(DistancesTest, FailsWhereThereIsNoVoyage)
     EXPECT_THAT(request(hundredPorts + ",1").fault, HasSubstr("at most 100 ports"));
 }
 
+TEST_F(DistancesTest, TakesEveryPassageClosedButRefusesFarLongerExclusions)
+{
+    QStringList everything{"-1", "-2"};
+    for (const QVariant &item : ask<SPServiceLocator>(InParamSPRoutePointQry()).items())
+        everything.append(amf::member(item, "wayPointID").toString());
+    const QString closed = everything.join(',');
+    EXPECT_EQ(request("1,2", closed).fault, "");
+
+    const QString tooLong = (closed + ',').repeated(4096 / closed.size() + 1);
+    EXPECT_THAT(request("1,2", tooLong).fault, HasSubstr("at most 4096 characters"));
+}
+
 } // namespace
 } // namespace brellix::test
