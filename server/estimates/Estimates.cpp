@@ -74,18 +74,12 @@ Answer Estimates::list(const InParamATVoyageEstiQry &request, AccountId caller)
     return estimates;
 }
 
+// Another account's estimate is answered as a free id is, so that nobody learns which ids exist.
 Answer Estimates::remove(const InParamATVoyageEstiDel &request, AccountId caller)
 {
-    bool remains = false;
-    const bool isStored = m_database.transact([&](Transaction &transaction) {
-        const double id = request.EstiID;
-        transaction.run("DELETE FROM estimates WHERE id = ? AND owner = ?", {id, caller});
-        remains = !transaction.run("SELECT 1 FROM estimates WHERE id = ?", {id}).isEmpty();
-    });
-    if (!isStored)
+    const double id = request.EstiID;
+    if (!m_database.run("DELETE FROM estimates WHERE id = ? AND owner = ?", {id, caller}))
         return STORAGE_FAILED;
-    if (remains)
-        return Refusal{"The estimate belongs to another account"};
     return true;
 }
 

@@ -1,9 +1,6 @@
 #include "dto/business/EstimateRecords.h"
 #include "server/ServiceTest.h"
 
-#include <QSqlDatabase>
-#include <QSqlQuery>
-
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -39,17 +36,6 @@ struct EstimatesTest : ServiceTest
     static QStringList titles(const InParamATVoyageEstiQry &query = {})
     {
         return ask<ATServiceLocator>(query).column("estiTitle");
-    }
-
-    /// Changes the database behind the service's back.
-    void tamper(const QString &sql)
-    {
-        {
-            QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "tamper");
-            database.setDatabaseName(service.pathOf("service.db"));
-            EXPECT_TRUE(database.open() && QSqlQuery(database).exec(sql));
-        }
-        QSqlDatabase::removeDatabase("tamper");
     }
 
     const User ann = service.registerUser();
@@ -102,7 +88,11 @@ TEST_F(EstimatesTest, NobodyReachesAnothersEstimate)
     signIn(service.registerUser({"bob@example.com", "secret-2", "Robert"}));
     EXPECT_THAT(titles({.OperID = annsOperID}), IsEmpty());
     EXPECT_NE(save(id, "Bob's"), id);
-    EXPECT_THAT(remove(id).fault, HasSubstr("another account"));
+    // Which ids exist must not show either.
+    const Outcome anothers = remove(id);
+    const Outcome free = remove(id + 1000);
+    EXPECT_EQ(anothers.fault, free.fault);
+    EXPECT_EQ(anothers.result, free.result);
 
     signInGuest();
     EXPECT_THAT(trySave(0, "A guest's").fault, HasSubstr("guest"));

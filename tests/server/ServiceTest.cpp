@@ -1,5 +1,9 @@
 #include "server/ServiceTest.h"
 
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
 namespace brellix::test {
 namespace {
 
@@ -11,6 +15,17 @@ LoginReply adopt(const QVariant &result)
 }
 
 } // namespace
+
+void ServiceTest::tamper(const QString &sql) const
+{
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "tamper");
+        database.setDatabaseName(service.pathOf("service.db"));
+        QSqlQuery query(database);
+        EXPECT_TRUE(database.open() && query.exec(sql)) << query.lastError().text().toStdString();
+    }
+    QSqlDatabase::removeDatabase("tamper");
+}
 
 QVariantList ServiceTest::Outcome::items() const
 {

@@ -44,6 +44,9 @@ protected:
 
     static UserInfo &userInfo() { return GClient::getInstance().userInfo; }
 
+    /// Changes the database behind the service's back.
+    void tamper(const QString &sql) const;
+
     RealService service;
     TestPlatform platform{service.endpoint()};
 };
