@@ -180,6 +180,35 @@ double millisecondsOfACall(const test::RealService &service)
     return isAnswered ? time : std::numeric_limits<double>::infinity();
 }
 
+/// The median time of a guest sign-in, over a few of them.
+double guestSignInMilliseconds(const test::RealService &service)
+{
+    const test::BlockingClient client(service.baseUrl());
+    std::vector<double> samples;
+    for (int count = 0; count < 200; ++count) {
+        samples.push_back(
+            millisecondsOf([&] { client.call("globalservice", "mobileDemoLogin", {"Test"}); }));
+    }
+    return percentile(samples, 50);
+}
+
+/// How much slower a guest sign-in is once many guests have signed in and never come back.
+double guestSignInSlowdown(const test::RealService &service)
+{
+    const double before = guestSignInMilliseconds(service);
+    std::vector<std::future<void>> guests;
+    for (int client = 0; client < 8; ++client) {
+        guests.push_back(std::async(std::launch::async, [&service] {
+            const test::BlockingClient guest(service.baseUrl());
+            for (int count = 0; count < 20'000 / 8; ++count)
+                guest.call("globalservice", "mobileDemoLogin", {"Test"});
+        }));
+    }
+    for (auto &guest : guests)
+        guest.get();
+    return guestSignInMilliseconds(service) / before;
+}
+
 int run()
 {
     Figures figures;
@@ -209,6 +238,8 @@ int run()
         figures.atMost("Service: a normal call while 64 connections trickle a byte a second",
                        millisecondsOfACall(*service), 1000, "ms");
     }
+    figures.atMost("Service: a guest sign-in after 20,000 guest sign-ins against one before",
+                   guestSignInSlowdown(*service), 2, "x");
     return figures.exitCode();
 }
 

@@ -25,7 +25,7 @@ struct SessionsTest : testing::Test
         return refusal ? refusal->text : QString::number(std::get<AccountId>(caller));
     }
 
-    Sessions sessions{{.idle = 100s}};
+    Sessions sessions{{.idle = 100s, .guestIdle = 50s, .guestCount = 2}};
 };
 
 TEST_F(SessionsTest, ATokenLivesForAsLongAsItIsUsed)
@@ -50,6 +50,20 @@ TEST_F(SessionsTest, ASignInDisplacesOnlyTheOlderOnesOfItsOwnAccount)
     EXPECT_EQ(identify(second, 12s), "7");
     EXPECT_EQ(identify(stranger, 12s), "8");
     EXPECT_EQ(identify(guest, 12s), QString::number(GUEST));
+}
+
+TEST_F(SessionsTest, GuestsAreFewAndShortLivedAndTheLeastRecentlyUsedMakesRoom)
+{
+    const QString member = open(7, 0s);
+    const QString first = open(GUEST, 0s);
+    const QString second = open(GUEST, 1s);
+    EXPECT_EQ(identify(first, 2s), QString::number(GUEST));
+
+    const QString third = open(GUEST, 3s);
+    EXPECT_EQ(identify(second, 4s), FaultTexts::SESSION_TIMEOUT);
+    EXPECT_EQ(identify(first, 4s), QString::number(GUEST));
+    EXPECT_EQ(identify(third, 53s), FaultTexts::SESSION_TIMEOUT);
+    EXPECT_EQ(identify(member, 53s), "7");
 }
 
 } // namespace
