@@ -14,7 +14,7 @@ Service::Service(const Options &options, Tables tables)
 
 bool Service::open()
 {
-    return m_database.open(m_dataDir.filePath("service.db")) && m_accounts.addGuest()
+    return m_database.open(m_dataDir.filePath("service.db")) && m_accounts.prepare()
            && m_portChanges.record(m_tables.ports);
 }
 
@@ -24,8 +24,9 @@ void Service::addLoginOperations()
     const QString service = "globalservice";
     // The last argument of each, the client's system or the stamp of its price list, is not needed.
     m_gateway.add(service, "mobileLogin", {Text, Text, Text},
-                  [this](const auto &arguments, const QString &) {
-                      return m_logins.signIn(arguments[0].toString(), arguments[1].toString());
+                  [this](const auto &arguments, const QString &address) {
+                      return m_logins.signIn(arguments[0].toString(), arguments[1].toString(),
+                                             address);
                   });
     m_gateway.add(service, "mobileDemoLogin", {Text},
                   [this](const auto &, const QString &) { return m_logins.signInGuest(); });

@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace brellix::server {
 namespace {
 
@@ -23,12 +25,20 @@ struct Applicant
     QString digest;
 };
 
+bool hasControls(const QString &text)
+{
+    return std::ranges::any_of(text, [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
 std::optional<Refusal> findFault(const Applicant &applicant)
 {
-    if (applicant.email.size() > 254 || !hasForm(applicant.email, R"([^@\s]+@[^@\s]+\.[^@\s]+)"))
+    if (applicant.email.size() > 254 || hasControls(applicant.email)
+        || !hasForm(applicant.email, R"([^@\s]+@[^@\s]+\.[^@\s]+)"))
         return Refusal{"The e-mail address is not valid"};
     if (applicant.nickname.isEmpty() || applicant.nickname.size() > 30)
         return Refusal{"The nickname must have 1 to 30 characters"};
+    if (hasControls(applicant.nickname) || hasControls(applicant.company))
+        return Refusal{"The nickname and the company name cannot hold control characters"};
     if (applicant.company.size() > 30)
         return Refusal{"The company name must have at most 30 characters"};
     if (!hasForm(applicant.digest, "[0-9a-f]{32}"))
@@ -43,13 +53,26 @@ QString normalEmail(const QString &email)
     return email.trimmed().toLower();
 }
 
-bool Accounts::addGuest()
+QString nicknameKey(const QString &nickname)
 {
-    return m_database
-        .run("INSERT OR IGNORE INTO accounts (id, email, nickname, company, password_hash)"
-             " VALUES (?, ?, 'Guest', '', '')",
-             {GUEST, GUEST_EMAIL})
-        .has_value();
+    return nickname.trimmed().normalized(QString::NormalizationForm_C).toCaseFolded();
+}
+
+bool Accounts::prepare()
+{
+    const auto guest = m_database.run(
+        "INSERT OR IGNORE INTO accounts (id, email, nickname, nickname_key, company, password_hash)"
+        " VALUES (?, ?, 'Guest', ?, '', '')",
+        {GUEST, GUEST_EMAIL, nicknameKey("Guest")});
+    // Accounts from before the keys get theirs. Two that only the case told apart keep both.
+    return guest && m_database.transact([](Transaction &transaction) {
+        const Rows unkeyed =
+            transaction.run("SELECT id, nickname FROM accounts WHERE nickname_key IS NULL");
+        for (const Row &account : unkeyed) {
+            transaction.run("UPDATE accounts SET nickname_key = ? WHERE id = ?",
+                            {nicknameKey(account[1].toString()), account[0]});
+        }
+    });
 }
 
 Answer Accounts::countEmail(const InParamOPUserEmailCheck &request)
@@ -59,8 +82,8 @@ Answer Accounts::countEmail(const InParamOPUserEmailCheck &request)
 
 Answer Accounts::countNickname(const InParamOPUserOperNameCheck &request)
 {
-    return count("SELECT 1 FROM accounts WHERE nickname = ?",
-                 request.OperName.value_or("").trimmed());
+    return count("SELECT 1 FROM accounts WHERE nickname_key = ?",
+                 nicknameKey(request.OperName.value_or("")));
 }
 
 Answer Accounts::add(const InParamOPUserRegister &request)
@@ -75,10 +98,12 @@ Answer Accounts::add(const InParamOPUserRegister &request)
     if (!hash)
         return Refusal{"The service is too busy. Please try again later."};
 
-    const auto added =
-        m_database.run("INSERT INTO accounts (email, nickname, company, password_hash)"
-                       " VALUES (?, ?, ?, ?) ON CONFLICT DO NOTHING RETURNING id",
-                       {applicant.email, applicant.nickname, applicant.company, *hash});
+    const QString key = nicknameKey(applicant.nickname);
+    const auto added = m_database.run(
+        "INSERT INTO accounts (email, nickname, nickname_key, company, password_hash)"
+        " SELECT ?, ?, ?, ?, ? WHERE NOT EXISTS (SELECT 1 FROM accounts WHERE nickname_key = ?)"
+        " ON CONFLICT DO NOTHING RETURNING id",
+        {applicant.email, applicant.nickname, key, applicant.company, *hash, key});
     if (!added)
         return STORAGE_FAILED;
     if (added->isEmpty())

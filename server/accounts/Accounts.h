@@ -7,14 +7,15 @@
 namespace brellix::server {
 
 /// Who is registered, and in which language. E-mail addresses and nicknames are unique
-/// whatever the case of their letters.
+/// whatever the case of their letters, in any script.
 class Accounts
 {
 public:
     explicit Accounts(Database &database) : m_database(database) {}
 
-    /// Gives the guest its account, if it has none yet. No password opens that account.
-    [[nodiscard]] bool addGuest();
+    /// Gives the guest its account, if it has none yet, and every account the key by which its
+    /// nickname is found. No password opens the guest's account.
+    [[nodiscard]] bool prepare();
 
     Answer countEmail(const InParamOPUserEmailCheck &request);
     Answer countNickname(const InParamOPUserOperNameCheck &request);
@@ -29,5 +30,7 @@ private:
 
 /// The form in which an address is stored and looked for.
 QString normalEmail(const QString &email);
+/// The form in which a nickname is compared: one for all that differ only in case.
+QString nicknameKey(const QString &nickname);
 
 } // namespace brellix::server

@@ -19,23 +19,35 @@ QString toText(const QJsonObject &object)
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
-QString refusedLogin(const char *reason)
+QString refusedLogin(const QString &reason)
 {
     return toText({{"success", false}, {"errors", QJsonObject{{"msg", reason}}}});
 }
 
+/// Not one of the texts of a wrong login, so that the application shows it as it is.
+QString toWait(std::chrono::seconds wait)
+{
+    const QString time = wait.count() == 1 ? "1 second" : QString("%1 seconds").arg(wait.count());
+    return refusedLogin("Too many failed sign-ins. Please try again in " + time + '.');
+}
+
 } // namespace
 
-Answer Logins::signIn(const QString &email, const QString &password)
+Answer Logins::signIn(const QString &email, const QString &password, const QString &address)
 {
     const auto found = m_database.run(SELECT_ACCOUNT + " WHERE email = ?", {normalEmail(email)});
     if (!found)
         return STORAGE_FAILED;
-    if (found->isEmpty())
+    const auto id =
+        found->isEmpty() ? std::nullopt : std::optional(found->first()[Id].toLongLong());
+    if (const auto wait = m_throttle.attempt(address, id); wait.count() > 0)
+        return toWait(wait);
+    if (!id)
         return refusedLogin(FaultTexts::UNKNOWN_USER);
     const Row &account = found->first();
     if (!Secrets::matches(Secrets::digestOf(password), account[PasswordHash].toString()))
         return refusedLogin(FaultTexts::WRONG_PASSWORD);
+    m_throttle.succeed(address, *id);
     return admit(account);
 }
 

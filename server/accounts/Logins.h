@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accounts/Sessions.h"
+#include "accounts/Throttle.h"
 #include "storage/Database.h"
 
 namespace brellix::server {
@@ -9,9 +10,13 @@ namespace brellix::server {
 class Logins
 {
 public:
-    Logins(Database &database, Sessions &sessions) : m_database(database), m_sessions(sessions) {}
+    Logins(Database &database, Sessions &sessions, Throttle::Limits limits = {})
+        : m_database(database), m_sessions(sessions), m_throttle(limits)
+    {}
 
-    Answer signIn(const QString &email, const QString &password);
+    /// `address` is the caller's. One that keeps failing is told to wait, without a look at the
+    /// password.
+    Answer signIn(const QString &email, const QString &password, const QString &address);
     Answer signInGuest();
 
 private:
@@ -19,6 +24,7 @@ private:
 
     Database &m_database;
     Sessions &m_sessions;
+    Throttle m_throttle;
 };
 
 } // namespace brellix::server

@@ -3,6 +3,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
+
 namespace brellix::server {
 namespace {
 
@@ -48,15 +50,40 @@ constexpr const char *SETUP[] = {
         PRIMARY KEY (viewer, advert)))",
 };
 
+/// Columns that came after their tables, and are added to a database from before them.
+constexpr struct
+{
+    const char *table;
+    const char *column;
+    const char *definition;
+} ADDED_COLUMNS[] = {
+    // Filled in by the accounts, which alone know how to fold a nickname.
+    {"accounts", "nickname_key", "TEXT"},
+};
+
+constexpr const char *ON_ADDED_COLUMNS[] = {
+    "CREATE INDEX IF NOT EXISTS accounts_by_nickname_key ON accounts (nickname_key)",
+};
+
 QSqlError prepare(QSqlDatabase &connection)
 {
     if (!connection.open())
         return connection.lastError();
     QSqlQuery query(connection);
-    for (const char *statement : SETUP) {
-        if (!query.exec(statement))
+    const auto runAll = [&query](const auto &statements) {
+        return std::ranges::all_of(statements, [&](const QString &sql) { return query.exec(sql); });
+    };
+    if (!runAll(SETUP))
+        return query.lastError();
+    for (const auto &[table, column, definition] : ADDED_COLUMNS) {
+        const QString find = "SELECT 1 FROM pragma_table_info('%1') WHERE name = '%2'";
+        const QString add = "ALTER TABLE %1 ADD COLUMN %2 %3";
+        if (!query.exec(find.arg(table, column))
+            || (!query.next() && !query.exec(add.arg(table, column, definition))))
             return query.lastError();
     }
+    if (!runAll(ON_ADDED_COLUMNS))
+        return query.lastError();
     return {};
 }
 

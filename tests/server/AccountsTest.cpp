@@ -5,6 +5,7 @@
 #include "dto/business/RouteRecords.h"
 #include "dto/business/ShipRecords.h"
 #include "server/ServiceTest.h"
+#include "support/BlockingClient.h"
 
 #include <QFile>
 
@@ -90,6 +91,52 @@ TEST_F(AccountsTest, AddressesAndNicknamesAreUniqueAndWellFormed)
     EXPECT_THAT(enrol("lu.example.com", "Bosun").fault, HasSubstr("e-mail"));
     EXPECT_THAT(enrol("lu@example.com", " ").fault, HasSubstr("nickname"));
     EXPECT_THAT(enrol("lu@example.com", "Bosun", PASSWORD).fault, HasSubstr("digest"));
+
+    enrol("émile@example.com", "Émile");
+    EXPECT_EQ(uses("ÉMILE@example.com", "ÉMILE"), std::pair(QVariant(1), QVariant(1)));
+    EXPECT_THAT(enrol("lu@example.com", "émile").fault, HasSubstr("already in use"));
+    EXPECT_THAT(enrol("lu@example.com", QString::fromLatin1("Bo\0sun", 6)).fault,
+                HasSubstr("control"));
+    EXPECT_THAT(enrol("lu@example.com", "Bo\nsun").fault, HasSubstr("control"));
+    EXPECT_THAT(enrol(QString::fromLatin1("lu\0@example.com", 15), "Bosun").fault,
+                HasSubstr("e-mail"));
+}
+
+TEST_F(AccountsTest, AccountsFromBeforeTheNicknameKeysStillSignInAndKeepTheirNicknames)
+{
+    const User user = service.registerUser({.nickname = "Ærøskøbing"});
+    service.stop();
+    tamper("DROP INDEX accounts_by_nickname_key");
+    tamper("ALTER TABLE accounts DROP COLUMN nickname_key");
+    service.restart();
+
+    EXPECT_TRUE(signIn(user).success);
+    EXPECT_EQ(ask<OPServiceLocator>(InParamOPUserOperNameCheck{"ærøskøbing"}).result, 1);
+    EXPECT_THAT(enrol("lu@example.com", "ÆRØSKØBING").fault, HasSubstr("already in use"));
+}
+
+TEST_F(AccountsTest, WrongPasswordsMakeTheirAddressWaitButNotTheOwnerElsewhere)
+{
+    const User user = service.registerUser();
+    for (int attempt = 0; attempt < 5; ++attempt)
+        EXPECT_EQ(signIn({user.email, "guess"}).refusal, FaultTexts::WRONG_PASSWORD);
+    EXPECT_THAT(signIn(user).refusal.value_or("").toStdString(), HasSubstr("try again in"));
+
+    BlockingClient owner(service.baseUrl());
+    owner.localAddress = "127.0.0.2";
+    EXPECT_TRUE(owner.signIn(user.email, user.password));
+}
+
+TEST_F(AccountsTest, NewGuestsDisplaceTheLeastRecentlyUsedOnceThereAreTooMany)
+{
+    service.restart({"--guest-sessions", "2"});
+    signInGuest();
+    const QString first = userInfo().uuid;
+    signInGuest();
+    signInGuest();
+    EXPECT_EQ(faultOfACall(), "");
+    userInfo().uuid = first;
+    EXPECT_THAT(faultOfACall(), HasSubstr(FaultTexts::SESSION_TIMEOUT));
 }
 
 TEST_F(AccountsTest, BusinessCallsNeedAToken)

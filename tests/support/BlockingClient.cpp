@@ -22,6 +22,8 @@ amf::Reply BlockingClient::send(const amf::Request &request) const
     httplib::Client http(m_baseUrl.toStdString());
     http.set_read_timeout(60s);
     http.set_tcp_nodelay(true);
+    if (!localAddress.isEmpty())
+        http.set_interface(localAddress.toStdString());
     const auto response = http.Post("/messagebroker/amf", body.toStdString(), amf::CONTENT_TYPE);
     if (!response)
         return {.faultText = QString::fromStdString(to_string(response.error()))};

@@ -31,6 +31,8 @@ public:
     bool signIn(const QString &email, const QString &password);
 
     QString token;
+    /// The address that the calls come from; the system chooses when it is empty.
+    QString localAddress;
 
 private:
     QString m_baseUrl;
