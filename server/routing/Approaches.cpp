@@ -15,6 +15,9 @@ constexpr int SIDE = 2 * RANGE + 1;
 constexpr double MOST_COST = 2400;
 /// How much farther than the nearest node the search looks, for a better way out.
 constexpr double COST_OF_CHOICE = 30;
+/// The farthest that a way out of a harbour can lead, in miles: to a corner of the cells it keeps
+/// to.
+constexpr double REACH = RANGE * std::numbers::sqrt2 + 2;
 /// With this much room, in miles, an end needs no approach.
 constexpr double OPEN_SEA = 20;
 
@@ -120,28 +123,47 @@ private:
     Frontier m_frontier;
 };
 
-Approaches approachesInOpenSea(const Vector &end, const Vector &otherEnd, const Waters &waters)
+} // namespace
+
+std::optional<Track> sightline(const Vector &end, const Vector &place, const Waters &waters,
+                               double budget)
 {
-    const auto trackTo = [&](const Vector &place) -> std::optional<Track> {
-        const auto cost = waters.graph.chart.cost(end, place, LEAST_ROOM);
-        if (!cost || waters.isBarred(end, place))
-            return std::nullopt;
-        return Track{{end, 0}, {place, *cost}};
-    };
-    Approaches found{.toOtherEnd = trackTo(otherEnd)};
-    for (NodeIndex node = 0; node < waters.graph.nodes.size(); ++node) {
-        if (auto track = trackTo(waters.graph.nodes[node].place))
-            found.toGraph.push_back({node, std::move(*track)});
-    }
-    return found;
+    const auto cost = waters.graph.chart.cost(end, place, LEAST_ROOM, budget);
+    if (!cost || waters.isBarred(end, place))
+        return std::nullopt;
+    return Track{{end, 0}, {place, *cost}};
 }
 
-} // namespace
+bool isInOpenSea(const Vector &end, const Chart &chart)
+{
+    return chart.room(end) >= OPEN_SEA;
+}
+
+bool isWithinReach(const Vector &end, const Vector &otherEnd)
+{
+    const Cell origin = Cell::at(end);
+    const Cell other = Cell::at(otherEnd);
+    const int columns = Cell{0, other.column - origin.column + RANGE}.wrappedColumn();
+    return std::abs(other.row - origin.row) <= RANGE && columns < SIDE;
+}
+
+GateSet gatesWithinReach(const Vector &end, std::span<const Gate> gates)
+{
+    return gatesWhere(gates, [&](const Gate &gate) {
+        if (gate.isArea() && gate.holds(end))
+            return true;
+        for (std::size_t i = 1; i < gate.line.size(); ++i) {
+            if (milesOffArc(end, gate.line[i - 1], gate.line[i]) <= REACH)
+                return true;
+        }
+        return false;
+    });
+}
 
 Approaches findApproaches(const Vector &end, const Vector &otherEnd, const Waters &waters)
 {
-    if (waters.graph.chart.room(end) >= OPEN_SEA)
-        return approachesInOpenSea(end, otherEnd, waters);
+    if (isInOpenSea(end, waters.graph.chart))
+        return {.toOtherEnd = sightline(end, otherEnd, waters), .isInOpenSea = true};
     return HarbourSearch(end, waters).run(otherEnd);
 }
 

@@ -54,9 +54,8 @@ CostBound::CostBound(const SeaGraph &graph, GateSet closed, const Vector &end,
 
 double CostBound::from(NodeIndex node) const
 {
-    const double miles = milesToEnd(node);
     if (!m_landmarks)
-        return miles;
+        return milesFrom(node);
 
     // The triangle inequality, both ways round. No edge leads to an offing, so the first half
     // comes to minus infinity there.
@@ -66,13 +65,13 @@ double CostBound::from(NodeIndex node) const
         best = larger(best, m_reference[i] - costs[i]);
     for (std::size_t i = COUNT; i < 2 * COUNT; ++i)
         best = larger(best, costs[i] - m_reference[i]);
-    return std::max(miles, best - 2 * Landmarks::ROUNDING);
+    return std::max(0.0, best - 2 * Landmarks::ROUNDING);
 }
 
-double CostBound::milesToEnd(NodeIndex node) const
+double roughMilesBetween(const Vector &a, const Vector &b)
 {
-    // The start of the series for the arc over a chord: a little short, and quick.
-    const double chord = (m_graph.nodes[node].place - m_end).length();
+    // The start of the series for the arc over a chord.
+    const double chord = (a - b).length();
     const double square = chord * chord;
     return chord * (1 + square * (1.0 / 24 + square * (3.0 / 640))) * MILES_PER_RADIAN;
 }

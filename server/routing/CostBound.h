@@ -13,6 +13,9 @@ struct Finish
     double cost = 0;
 };
 
+/// A little short of the great circle, and quick.
+double roughMilesBetween(const Vector &a, const Vector &b);
+
 /// What the rest of the way from a node to the end of a leg costs at least: the miles to the end,
 /// or more where the landmarks know better.
 class CostBound
@@ -23,10 +26,13 @@ public:
               std::span<const Finish> finishes);
 
     double from(NodeIndex node) const;
+    /// Quicker and looser: the great circle alone.
+    double milesFrom(NodeIndex node) const
+    {
+        return roughMilesBetween(m_graph.nodes[node].place, m_end);
+    }
 
 private:
-    double milesToEnd(NodeIndex node) const;
-
     const SeaGraph &m_graph;
     Vector m_end;
     /// Null when no set of landmarks closes only gates that the leg keeps closed too.

@@ -40,13 +40,19 @@ public:
     /// The most promising place not yet taken, as long as its promise is below the limit.
     std::optional<Index> takeBelow(double limit)
     {
-        while (!m_queue.empty() && m_queue.top().promise < limit) {
-            const Entry entry = m_queue.top();
+        if (nextPromise() >= limit)
+            return std::nullopt;
+        const Index place = m_queue.top().place;
+        m_queue.pop();
+        return place;
+    }
+
+    /// What the place that `takeBelow` would give promises, or UNREACHED.
+    double nextPromise()
+    {
+        while (!m_queue.empty() && m_queue.top().cost != m_cost[m_queue.top().place])
             m_queue.pop();
-            if (entry.cost == m_cost[entry.place])
-                return entry.place;
-        }
-        return std::nullopt;
+        return m_queue.empty() ? UNREACHED : m_queue.top().promise;
     }
 
     std::vector<Index> pathTo(Index place) const

@@ -1,5 +1,6 @@
 #include "routing/SeaRouter.h"
 
+#include "routing/ApproachCache.h"
 #include "routing/TrackSearch.h"
 
 #include <algorithm>
@@ -100,7 +101,10 @@ std::unique_ptr<const SeaRouter> SeaRouter::load(const std::filesystem::path &fo
     return std::make_unique<SeaRouter>(std::move(*graph));
 }
 
-SeaRouter::SeaRouter(SeaGraph &&graph) : m_graph(std::make_unique<SeaGraph>(std::move(graph))) {}
+SeaRouter::SeaRouter(SeaGraph &&graph)
+    : m_graph(std::make_unique<SeaGraph>(std::move(graph))),
+      m_approaches(std::make_unique<ApproachCache>())
+{}
 
 SeaRouter::~SeaRouter() = default;
 
@@ -132,13 +136,13 @@ std::optional<Leg> SeaRouter::route(const LegEnd &from, const LegEnd &to, GateSe
     const Vector a = toVector(start.position);
     const Vector b = toVector(end.position);
     Waters waters{*m_graph, closedToLeg(*m_graph, closed, start, end)};
-    auto track = findTrack(a, b, waters);
+    auto track = findTrack(a, b, waters, *m_approaches);
 
     // An area is kept out of where that can be done, but never makes a voyage impossible.
     const GateSet areas = gatesWhere(m_graph->gates, std::mem_fn(&Gate::isArea));
     if (!track && (waters.closed & areas)) {
         waters.closed &= ~areas;
-        track = findTrack(a, b, waters);
+        track = findTrack(a, b, waters, *m_approaches);
     }
     if (!track)
         return std::nullopt;

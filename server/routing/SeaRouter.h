@@ -13,6 +13,7 @@
 namespace brellix::routing {
 
 struct SeaGraph;
+class ApproachCache;
 
 /// A port's position, or one of the router's own route points as a via point.
 using LegEnd = std::variant<Position, const RoutePoint *>;
@@ -55,6 +56,7 @@ public:
 
 private:
     std::unique_ptr<const SeaGraph> m_graph;
+    std::unique_ptr<const ApproachCache> m_approaches;
 };
 
 } // namespace brellix::routing

@@ -1,23 +1,90 @@
 #include "routing/TrackSearch.h"
 
-#include "routing/Approaches.h"
+#include "routing/ApproachCache.h"
 #include "routing/CostBound.h"
 #include "routing/Frontier.h"
+#include "routing/Horizon.h"
 
 namespace brellix::routing {
 namespace {
+
+/// The nodes that an end in open sea might see, most promising first. Whether it does is asked
+/// only of those that promise more than the search has in hand.
+class Sightings
+{
+public:
+    Sightings(const Vector &end, const SeaGraph &graph, const CostBound &bound)
+        : m_end(end), m_graph(graph), m_bound(bound)
+    {
+        Horizon horizon(end, graph.chart);
+        for (NodeIndex node = 0; node < graph.nodes.size(); ++node) {
+            if (horizon.mayReach(graph.nodes[node].place))
+                m_queue.push_back({milesTo(node) + bound.milesFrom(node), node, false});
+        }
+        std::make_heap(m_queue.begin(), m_queue.end());
+        settle();
+    }
+
+    double nextPromise() const
+    {
+        return m_queue.empty() ? Frontier::UNREACHED : m_queue.front().promise;
+    }
+
+    NodeIndex take()
+    {
+        std::pop_heap(m_queue.begin(), m_queue.end());
+        const NodeIndex node = m_queue.back().node;
+        m_queue.pop_back();
+        settle();
+        return node;
+    }
+
+private:
+    struct Entry
+    {
+        double promise;
+        NodeIndex node;
+        /// First by the great circle alone, which is quick; the landmarks are asked only of the
+        /// nodes that come to the front.
+        bool isTight;
+
+        bool operator<(const Entry &other) const { return promise > other.promise; }
+    };
+
+    double milesTo(NodeIndex node) const
+    {
+        return roughMilesBetween(m_end, m_graph.nodes[node].place);
+    }
+
+    /// Tightens the promise at the front until it is tight.
+    void settle()
+    {
+        while (!m_queue.empty() && !m_queue.front().isTight) {
+            std::pop_heap(m_queue.begin(), m_queue.end());
+            Entry &entry = m_queue.back();
+            entry = {milesTo(entry.node) + m_bound.from(entry.node), entry.node, true};
+            std::push_heap(m_queue.begin(), m_queue.end());
+        }
+    }
+
+    Vector m_end;
+    const SeaGraph &m_graph;
+    const CostBound &m_bound;
+    std::vector<Entry> m_queue;
+};
 
 /// Tries the three ways of joining two ends, each of which must beat the best so far.
 class TrackSearch
 {
 public:
-    TrackSearch(const Vector &from, const Vector &to, const Waters &waters)
+    TrackSearch(const Vector &from, const Vector &to, const Waters &waters,
+                const ApproachCache &cache)
         : m_from(from),
           m_to(to),
           m_waters(waters),
           m_graph(waters.graph),
-          m_departures(findApproaches(from, to, waters)),
-          m_arrivals(findApproaches(to, from, waters))
+          m_departures(cache.find(from, to, waters)),
+          m_arrivals(cache.find(to, from, waters))
     {}
 
     std::optional<Track> run()
@@ -47,15 +114,15 @@ private:
 
     void tryInshore()
     {
-        m_best = m_departures.toOtherEnd;
-        if (m_arrivals.toOtherEnd)
-            propose({{m_from, 0, true}}, 0, *m_arrivals.toOtherEnd);
+        m_best = m_departures->toOtherEnd;
+        if (m_arrivals->toOtherEnd)
+            propose({{m_from, 0, true}}, 0, *m_arrivals->toOtherEnd);
     }
 
     void tryOffingToOffing()
     {
-        for (const Approach &departure : m_departures.toGraph) {
-            for (const Approach &arrival : m_arrivals.toGraph) {
+        for (const Approach &departure : m_departures->toGraph) {
+            for (const Approach &arrival : m_arrivals->toGraph) {
                 const Node &from = m_graph.nodes[departure.node];
                 const Node &to = m_graph.nodes[arrival.node];
                 if (!from.isOffing || !to.isOffing)
@@ -73,8 +140,8 @@ private:
     {
         std::vector<Ending> endings(m_graph.nodes.size());
         std::vector<Finish> finishes;
-        for (std::uint32_t i = 0; i < m_arrivals.toGraph.size(); ++i) {
-            const Approach &arrival = m_arrivals.toGraph[i];
+        for (std::uint32_t i = 0; i < m_arrivals->toGraph.size(); ++i) {
+            const Approach &arrival = m_arrivals->toGraph[i];
             const auto note = [&](NodeIndex node, double cost) {
                 if (endings[node].cost == Frontier::UNREACHED)
                     finishes.push_back({node});
@@ -92,37 +159,84 @@ private:
         return {std::move(endings), std::move(finishes)};
     }
 
+    /// The nodes that the end of the leg may see from open sea, each with the least that the
+    /// way from there can cost.
+    std::vector<Finish> sightedFinishes(Horizon &horizon) const
+    {
+        std::vector<Finish> finishes;
+        for (NodeIndex node = 0; node < m_graph.nodes.size(); ++node) {
+            const Vector &place = m_graph.nodes[node].place;
+            if (horizon.mayReach(place))
+                finishes.push_back({node, roughMilesBetween(place, m_to)});
+        }
+        return finishes;
+    }
+
     void tryGraph()
     {
         const auto [endings, finishes] = listEndings();
-        const CostBound bound(m_graph, m_waters.closed, m_to, finishes);
+        Horizon horizon(m_to, m_graph.chart);
+        const CostBound bound(m_graph, m_waters.closed, m_to,
+                              m_arrivals->isInOpenSea ? sightedFinishes(horizon) : finishes);
         Frontier frontier(m_graph.nodes.size());
-        for (const Approach &departure : m_departures.toGraph)
-            frontier.offer(departure.node, Frontier::START, departure.cost());
+        for (const Approach &departure : m_departures->toGraph)
+            frontier.offer(departure.node, Frontier::START, departure.cost(),
+                           bound.from(departure.node));
+        std::optional<Sightings> sightings;
+        if (m_departures->isInOpenSea)
+            sightings.emplace(m_from, m_graph, bound);
 
         std::optional<NodeIndex> last;
+        Track arrival;
+        double gap = 0; ///< From the last node to the arrival's.
         double limit = bestCost();
-        while (const auto node = frontier.takeBelow(limit)) {
+        const auto finishAt = [&](NodeIndex node, double total, double gapCost, Track track) {
+            limit = total;
+            last = node;
+            gap = gapCost;
+            arrival = std::move(track);
+        };
+        for (;;) {
+            while (sightings
+                   && sightings->nextPromise() < std::min(frontier.nextPromise(), limit)) {
+                const NodeIndex node = sightings->take();
+                const double rest = bound.from(node);
+                if (auto track =
+                        sightline(m_from, m_graph.nodes[node].place, m_waters, limit - rest))
+                    frontier.offer(node, Frontier::START, track->back().cost, rest);
+            }
+            const auto node = frontier.takeBelow(limit);
+            if (!node)
+                break;
             const double cost = frontier.cost(*node);
             if (cost + endings[*node].cost < limit) {
-                limit = cost + endings[*node].cost;
-                last = node;
+                const Approach &approach = m_arrivals->toGraph[endings[*node].arrival];
+                finishAt(*node, cost + endings[*node].cost, endings[*node].cost - approach.cost(),
+                         approach.track);
+            }
+            if (m_arrivals->isInOpenSea && horizon.mayReach(m_graph.nodes[*node].place)) {
+                const Vector &place = m_graph.nodes[*node].place;
+                if (auto track = sightline(m_to, place, m_waters, limit - cost)) {
+                    const double total = cost + track->back().cost;
+                    finishAt(*node, total, 0, std::move(*track));
+                }
             }
             for (const Edge &edge : m_graph.edgesFrom(*node)) {
                 if (frontier.improves(edge.to, cost + edge.cost) && !(edge.gates & m_waters.closed))
                     frontier.offer(edge.to, *node, cost + edge.cost, bound.from(edge.to));
             }
         }
-        if (last) {
-            const Approach &arrival = m_arrivals.toGraph[endings[*last].arrival];
-            propose(trackTo(*last, frontier), endings[*last].cost - arrival.cost(), arrival.track);
-        }
+        if (last)
+            propose(trackTo(*last, frontier), gap, arrival);
     }
 
     Track trackTo(NodeIndex last, const Frontier &frontier) const
     {
         const auto path = frontier.pathTo(last);
-        Track track = std::ranges::find(m_departures.toGraph, path.front(), &Approach::node)->track;
+        const NodeIndex first = path.front();
+        Track track = m_departures->isInOpenSea
+                          ? Track{{m_from, 0}, {m_graph.nodes[first].place, frontier.cost(first)}}
+                          : std::ranges::find(m_departures->toGraph, first, &Approach::node)->track;
         for (const NodeIndex node : std::span(path).subspan(1))
             track.push_back({m_graph.nodes[node].place, frontier.cost(node)});
         return track;
@@ -132,16 +246,17 @@ private:
     Vector m_to;
     const Waters &m_waters;
     const SeaGraph &m_graph;
-    Approaches m_departures;
-    Approaches m_arrivals;
+    std::shared_ptr<const Approaches> m_departures;
+    std::shared_ptr<const Approaches> m_arrivals;
     std::optional<Track> m_best;
 };
 
 } // namespace
 
-std::optional<Track> findTrack(const Vector &from, const Vector &to, const Waters &waters)
+std::optional<Track> findTrack(const Vector &from, const Vector &to, const Waters &waters,
+                               const ApproachCache &cache)
 {
-    return TrackSearch(from, to, waters).run();
+    return TrackSearch(from, to, waters, cache).run();
 }
 
 } // namespace brellix::routing

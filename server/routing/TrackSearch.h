@@ -3,8 +3,13 @@
 #include "routing/Track.h"
 
 namespace brellix::routing {
+class ApproachCache;
+}
+
+namespace brellix::routing {
 
 /// The cheapest track between two places, still to be straightened. Nothing if there is none.
-std::optional<Track> findTrack(const Vector &from, const Vector &to, const Waters &waters);
+std::optional<Track> findTrack(const Vector &from, const Vector &to, const Waters &waters,
+                               const ApproachCache &cache);
 
 } // namespace brellix::routing

@@ -41,7 +41,7 @@ std::vector<double> costsFrom(NodeIndex start, GateSet closed)
 
 TEST(CostBound, NeverOverstatesTheCostWhateverIsClosed)
 {
-    ASSERT_EQ(graph().landmarks.size(), 2);
+    ASSERT_FALSE(graph().landmarks.empty());
     const GateSet usual = gatesClosedBy(graph().gates, "-2,19665,53829,13567,25091,22445,61705");
     const GateSet suezAndPanama = gatesClosedBy(graph().gates, "23048,12106");
     std::mt19937 random(12);

@@ -343,7 +343,10 @@ TEST(SeaRouter, EveryPortLiesByTheWaterAndReachesSingapore)
                 << qPrintable(port.name);
 
             // A port that fails this is misplaced or needs a channel.
-            const auto ways = findApproaches(toVector(position), {}, {graph()}).toGraph;
+            const Vector place = toVector(position);
+            if (isInOpenSea(place, graph().chart))
+                continue;
+            const auto ways = findApproaches(place, {}, {graph()}).toGraph;
             EXPECT_LT(std::ranges::min(ways, {}, &Approach::cost).cost(), 10 * Chart::costOfMile(0))
                 << qPrintable(port.name);
         }

@@ -8,8 +8,14 @@
 namespace brellix::routing {
 namespace {
 
-/// What the application avoids unless told otherwise, which most requests therefore close.
-constexpr std::string_view DEFAULT_EXCLUSIONS = "-2,19665,53829,13567,25091,22445,61705";
+/// The router keeps landmarks for these sets of exclusions: none; what the application avoids
+/// unless told otherwise, which most requests therefore close; and that without the anti-piracy
+/// areas, as distance tables reckon.
+constexpr std::string_view COMMON_EXCLUSIONS[] = {
+    "",
+    "-2,19665,53829,13567,25091,22445,61705",
+    "19665,53829,13567,25091,22445,61705",
+};
 
 int run(const QStringList &arguments)
 {
@@ -33,8 +39,8 @@ int run(const QStringList &arguments)
         return fail("These channels lead nowhere at one end: " + names.join(", "));
 
     network.copyInto(graph);
-    graph.landmarks.push_back(findLandmarks(graph, 0));
-    graph.landmarks.push_back(findLandmarks(graph, gatesClosedBy(graph.gates, DEFAULT_EXCLUSIONS)));
+    for (const std::string_view codes : COMMON_EXCLUSIONS)
+        graph.landmarks.push_back(findLandmarks(graph, gatesClosedBy(graph.gates, codes)));
     if (!graph.write(arguments[3].toStdString()))
         return fail(arguments[3] + ": cannot be written");
     return EXIT_SUCCESS;

@@ -1,0 +1,35 @@
+#include "routing/ApproachCache.h"
+
+namespace brellix::routing {
+
+std::shared_ptr<const Approaches> ApproachCache::find(const Vector &end, const Vector &otherEnd,
+                                                      const Waters &waters) const
+{
+    if (isInOpenSea(end, waters.graph.chart) || isWithinReach(end, otherEnd))
+        return std::make_shared<const Approaches>(findApproaches(end, otherEnd, waters));
+
+    const std::array<double, 3> key{end.x, end.y, end.z};
+    std::optional<GateSet> nearby;
+    {
+        const std::scoped_lock lock(m_mutex);
+        if (const auto harbour = m_harbours.find(key); harbour != m_harbours.end()) {
+            nearby = harbour->second.nearby;
+            const auto found = harbour->second.byClosed.find(waters.closed & *nearby);
+            if (found != harbour->second.byClosed.end())
+                return found->second;
+        }
+    }
+    if (!nearby)
+        nearby = gatesWithinReach(end, waters.graph.gates);
+    auto approaches = std::make_shared<const Approaches>(findApproaches(end, otherEnd, waters));
+
+    const std::scoped_lock lock(m_mutex);
+    if (m_harbours.size() >= MOST_HARBOURS)
+        m_harbours.clear();
+    Harbour &harbour = m_harbours[key];
+    harbour.nearby = *nearby;
+    harbour.byClosed.emplace(waters.closed & *nearby, approaches);
+    return approaches;
+}
+
+} // namespace brellix::routing

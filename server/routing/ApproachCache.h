@@ -1,0 +1,35 @@
+#pragma once
+
+#include "routing/Approaches.h"
+
+#include <map>
+#include <memory>
+#include <mutex>
+
+namespace brellix::routing {
+
+/// The ways out of the harbours that legs have begun or ended at, for the same ports come up
+/// again and again. Any number of threads may ask at once.
+class ApproachCache
+{
+public:
+    /// As `findApproaches`, but found only once for an end and the gates closed near it.
+    std::shared_ptr<const Approaches> find(const Vector &end, const Vector &otherEnd,
+                                           const Waters &waters) const;
+
+private:
+    struct Harbour
+    {
+        /// Those gates that could bar a way out: the ones that come near enough.
+        GateSet nearby = 0;
+        std::map<GateSet, std::shared_ptr<const Approaches>> byClosed;
+    };
+
+    /// So many that the ports of every rotation fit, and few enough to stay some megabytes.
+    static constexpr std::size_t MOST_HARBOURS = 8192;
+
+    mutable std::mutex m_mutex;
+    mutable std::map<std::array<double, 3>, Harbour> m_harbours;
+};
+
+} // namespace brellix::routing
