@@ -76,7 +76,8 @@ Options readCommandLine()
 /// has set the factor.
 bool scaleDownToFit(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsSet(SCALE_FACTOR))
+    // Without a screen there is nothing to fit, and a QGuiApplication takes a while to make.
+    if (qEnvironmentVariableIsSet(SCALE_FACTOR) || qgetenv("QT_QPA_PLATFORM") == "offscreen")
         return false;
     std::vector<char *> arguments(argv, argv + argc);
     double scale = 1;
