@@ -17,8 +17,8 @@ Window {
 
         function onVisibleChanged() { window.activeFocusItem.focus = window.activeFocusItem.visible }
     }
-    // The first frame shows only the splash and its advert: what lies under and over them is built
-    // once that frame is up, so that the window opens sooner.
+    // The first frame shows only the splash: what lies under and over it is built once that frame is
+    // up, so that the window opens sooner. The advert fades in over the splash from then on.
     LaterLoader {
         anchors.fill: parent
         due: window.app.startup.splashDrawn
@@ -29,12 +29,6 @@ Window {
         objectName: "splashImg"
         anchors.fill: parent
         startup: window.app.startup
-    }
-    AdOverlay {
-        objectName: "adGroup"
-        anchors.fill: parent
-        adverts: window.app.adverts
-        overSplash: window.app.startup.splashShown
     }
     LaterLoader {
         anchors.fill: parent

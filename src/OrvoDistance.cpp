@@ -20,14 +20,18 @@ OrvoDistance::OrvoDistance()
     m_window.emplace(QUrl("qrc:/qml/Orvo/Application/Main.qml"),
                      QVariantMap{{"app", QVariant::fromValue(this)}});
     connect(&*m_window, &MainWindow::reactivated, this, &OrvoDistance::onAppOpen);
-    connect(&window(), &QQuickWindow::frameSwapped, &m_startup, &Startup::onFirstFrame,
-            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    // The rest of the window is built then, and the advert's picture is there before it fades in.
+    connect(
+        &window(), &QQuickWindow::frameSwapped, this,
+        [this] {
+            m_adverts.splashAdBox()->finishDecoding();
+            m_startup.onFirstFrame();
+        },
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     m_startup.onApplicationComplete();
-    // After the layout has loaded, so that the advert fades in over the splash.
     onAppOpen();
-    // The first frame shows the splash whole, and the advert's picture is there before it fades in.
+    // The first frame shows the splash whole.
     m_startup.screenImg()->finishDecoding();
-    m_adverts.splashAdBox()->finishDecoding();
 }
 
 void OrvoDistance::enableTopButton(Tab tab, bool enabled)

@@ -3,12 +3,18 @@ import Orvo.Application
 import Orvo.Components
 import Orvo.Shell
 
-/// The introduction and the message pop-ups, above the splash and the adverts.
+/// The adverts, the introduction and the message pop-ups, above the splash.
 Item {
     id: root
 
     required property OrvoDistance app
 
+    AdOverlay {
+        objectName: "adGroup"
+        anchors.fill: parent
+        adverts: root.app.adverts
+        overSplash: root.app.startup.splashShown
+    }
     IntroductionPages {
         objectName: "introGroup"
         anchors.fill: parent

@@ -11,7 +11,7 @@ class Startup : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("The start-up belongs to the application object.")
     Q_PROPERTY(bool splashShown READ isSplashShown NOTIFY splashClosed)
-    /// All but the splash and its advert is laid out only then, so that the window opens sooner.
+    /// All but the splash is laid out only then, so that the window opens sooner.
     Q_PROPERTY(bool splashDrawn MEMBER m_splashDrawn NOTIFY splashDrawnChanged)
     Q_PROPERTY(brellix::PictureBox *screenImg READ screenImg CONSTANT)
     Q_PROPERTY(brellix::Introduction *introduction READ introduction CONSTANT)
