@@ -15,6 +15,8 @@
 
 #include <iostream>
 
+#include <unistd.h>
+
 using namespace brellix;
 
 namespace {
@@ -28,6 +30,8 @@ struct Options
 };
 
 constexpr char SCALE_FACTOR[] = "QT_SCALE_FACTOR";
+/// Says that this launch set the factor, which nothing that it starts is to take.
+constexpr char SCALED_TO_FIT[] = "ORVO_SCALED_TO_FIT";
 
 [[noreturn]] void refuse(const QString &reason)
 {
@@ -71,24 +75,25 @@ Options readCommandLine()
 }
 
 /// On a desktop whose screen is smaller than the phone, Qt draws the window scaled down, and every
-/// size inside stays that of the phone. Qt takes the factor only as it starts, and only a running
-/// application can measure the screen, so one is started and ended for that first. True when it
-/// has set the factor.
-bool scaleDownToFit(int argc, char **argv)
+/// size inside stays that of the phone. Qt takes its factor only as it starts, and the screen can
+/// be measured only once it has, so a launch that finds the phone too large starts itself again
+/// with the factor set. `launchArguments` are those of the launch, which Qt has not yet pruned.
+void scaleDownToFit(const Options &options, const std::vector<char *> &launchArguments)
 {
-    // Without a screen there is nothing to fit, and a QGuiApplication takes a while to make.
-    if (qEnvironmentVariableIsSet(SCALE_FACTOR) || qgetenv("QT_QPA_PLATFORM") == "offscreen")
-        return false;
-    std::vector<char *> arguments(argv, argv + argc);
-    double scale = 1;
-    {
-        const QGuiApplication measuring(argc, arguments.data());
-        const Options options = readCommandLine();
-        const QScreen *screen = QGuiApplication::primaryScreen();
-        if (options.device.isDesktop && screen && QGuiApplication::platformName() != "offscreen")
-            scale = options.device.screen.scaleToFit(screen->availableSize());
-    }
-    return scale < 1 && qputenv(SCALE_FACTOR, QByteArray::number(scale));
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!options.device.isDesktop || !screen || qEnvironmentVariableIsSet(SCALE_FACTOR)
+        || qEnvironmentVariableIsSet(SCALED_TO_FIT)
+        || QGuiApplication::platformName() == "offscreen")
+        return;
+    const double scale = options.device.screen.scaleToFit(screen->availableSize());
+    if (scale >= 1)
+        return;
+    qputenv(SCALE_FACTOR, QByteArray::number(scale));
+    qputenv(SCALED_TO_FIT, "1");
+    const QByteArray program = QFile::encodeName(QCoreApplication::applicationFilePath());
+    execv(program.constData(), launchArguments.data());
+    // Where that failed, the window is shown as it is.
+    qunsetenv(SCALE_FACTOR);
 }
 
 } // namespace
@@ -101,10 +106,10 @@ int main(int argc, char **argv)
     const auto isHelp = [](std::string_view word) { return word == "--help" || word == "-h"; };
     if (std::any_of(argv, argv + argc, isHelp))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    const bool scaled = scaleDownToFit(argc, argv);
+    const std::vector<char *> launchArguments(argv, argv + argc + 1);
     const QGuiApplication application(argc, argv);
     // Or the browser that a link opens would take it too.
-    if (scaled)
+    if (qEnvironmentVariableIsSet(SCALED_TO_FIT))
         qunsetenv(SCALE_FACTOR);
     QGuiApplication::setApplicationName("Orvo Distance");
     quitOnSignal();
@@ -112,6 +117,8 @@ int main(int argc, char **argv)
     QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
 
     const Options options = readCommandLine();
+    scaleDownToFit(options, launchArguments);
+    qunsetenv(SCALED_TO_FIT);
     if (!QDir().mkpath(options.storageDir))
         refuse("cannot create " + options.storageDir);
 
