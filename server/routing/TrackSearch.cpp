@@ -78,8 +78,9 @@ class TrackSearch
 {
 public:
     TrackSearch(const Vector &from, const Vector &to, const Waters &waters,
-                const ApproachCache &cache)
-        : m_from(from),
+                const ApproachCache &cache, double mostCost)
+        : m_mostCost(mostCost),
+          m_from(from),
           m_to(to),
           m_waters(waters),
           m_graph(waters.graph),
@@ -103,7 +104,7 @@ private:
         std::uint32_t arrival = 0;
     };
 
-    double bestCost() const { return m_best ? m_best->back().cost : Frontier::UNREACHED; }
+    double bestCost() const { return m_best ? m_best->back().cost : m_mostCost; }
 
     void propose(Track track, double gapCost, const Track &fromFarEnd)
     {
@@ -242,6 +243,7 @@ private:
         return track;
     }
 
+    double m_mostCost;
     Vector m_from;
     Vector m_to;
     const Waters &m_waters;
@@ -254,9 +256,9 @@ private:
 } // namespace
 
 std::optional<Track> findTrack(const Vector &from, const Vector &to, const Waters &waters,
-                               const ApproachCache &cache)
+                               const ApproachCache &cache, double mostCost)
 {
-    return TrackSearch(from, to, waters, cache).run();
+    return TrackSearch(from, to, waters, cache, mostCost).run();
 }
 
 } // namespace brellix::routing

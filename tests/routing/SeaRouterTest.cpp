@@ -248,6 +248,62 @@ TEST(SeaRouter, EachPassageOfThePreferencesCanBeClosed)
     }
 }
 
+TEST(SeaRouter, ClosingAPassageThatARouteTakesNeverShortensIt)
+{
+    // The search weighs the miles near the shore and in channels, so these once took a route
+    // longer than one that avoids a passage on the way.
+    constexpr Position AMAMAPARE{-4.83, 136.85}, NOUAKCHOTT{17.99, -16.04},
+        GERALDTON{-28.77, 114.59}, DALRYMPLE_BAY{-21.24, 149.3}, RUWAIS{24.15, 52.73},
+        RABAUL{-4.21, 152.17}, KODIAK{57.78, -152.42}, ZAHRANI{33.51, 35.32},
+        PUERTO_DESEADO{-47.75, -65.9}, MAKASSAR{-5.12, 119.4};
+    const std::pair<Position, Position> voyages[] = {
+        {AMAMAPARE, NOUAKCHOTT}, {GERALDTON, DALRYMPLE_BAY}, {RUWAIS, RABAUL},
+        {KODIAK, ZAHRANI},       {PUERTO_DESEADO, MAKASSAR},
+    };
+    for (const auto &[from, to] : voyages) {
+        const Leg leg = sail(from, to);
+        SCOPED_TRACE(leg.distance);
+        for (const std::string &code : passed(leg, &RoutePoint::wayPointID)) {
+            const auto other = router().route(from, to, router().gatesClosedBy(USUAL + ',' + code));
+            // Closing a cape can leave no way at all.
+            if (other) {
+                EXPECT_LE(leg.distance, other->distance + 0.05) << code;
+            }
+        }
+    }
+}
+
+TEST(SeaRouter, AnOffshoreTerminalIsSailedStraightFromTheOpenSea)
+{
+    constexpr Position GIRASSOL{-7.65, 11.68}, DALIA{-7.68, 11.76}, LIZA{8, -56.95};
+    const Leg near = sail(GIRASSOL, DALIA);
+    EXPECT_EQ(near.points.size(), 2);
+    EXPECT_NEAR(near.distance, milesBetween(toVector(GIRASSOL), toVector(DALIA)), 0.01);
+
+    struct Voyage
+    {
+        Position from, to;
+        double miles;
+        std::vector<std::string> passages;
+    };
+    const Voyage voyages[] = {
+        {GIRASSOL, ROTTERDAM, 4840, {"Dover Strait"}},
+        {SINGAPORE,
+         LIZA,
+         10260,
+         {"Malacca Strait", "Bab el Mandeb", "Suez Canal", "Strait of Gibraltar"}},
+        {LIZA, GIRASSOL, 4210, {}},
+    };
+    for (const Voyage &voyage : voyages) {
+        SCOPED_TRACE(voyage.miles);
+        const Leg leg = sail(voyage.from, voyage.to);
+        EXPECT_NEAR(leg.distance, voyage.miles, voyage.miles * 0.01);
+        EXPECT_EQ(passed(leg), voyage.passages);
+        EXPECT_EQ(leg.points.front().position, voyage.from);
+        EXPECT_EQ(leg.points.back().position, voyage.to);
+    }
+}
+
 TEST(SeaRouter, ComparesCodesWholeAndIgnoresUnknownOnes)
 {
     EXPECT_EQ(sail(BUENOS_AIRES, DURBAN, "66,,-6,x,16").distance,

@@ -6,6 +6,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 namespace brellix::routing {
@@ -84,6 +85,15 @@ void summarise(std::vector<double> errors, int failures)
     std::printf("\n");
 }
 
+void summariseTimes(std::vector<double> milliseconds)
+{
+    if (milliseconds.empty())
+        return;
+    std::ranges::sort(milliseconds);
+    std::printf("Time per route: median %.2f ms, slowest %.2f ms\n",
+                milliseconds[milliseconds.size() / 2], milliseconds.back());
+}
+
 int run(const QStringList &arguments)
 {
     if (arguments.size() != 2) {
@@ -104,16 +114,23 @@ int run(const QStringList &arguments)
     QTextStream stream(&file);
     const QStringList columns = splitFields(stream.readLine());
     std::vector<double> errors;
+    std::vector<double> milliseconds;
     int failures = 0;
     for (QString line; stream.readLineInto(&line);) {
         if (line.trimmed().isEmpty())
             continue;
-        if (const auto error = measure(*router, toPair(columns, splitFields(line))))
+        const auto start = std::chrono::steady_clock::now();
+        const auto error = measure(*router, toPair(columns, splitFields(line)));
+        milliseconds.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
+        if (error)
             errors.push_back(*error);
         else
             ++failures;
     }
     summarise(errors, failures);
+    summariseTimes(milliseconds);
     return failures > 0 ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
