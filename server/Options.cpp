@@ -26,6 +26,18 @@ int wholeNumber(const QCommandLineParser &parser, const QString &flag, int highe
     return value;
 }
 
+std::optional<boost::asio::ip::address> address(const QCommandLineParser &parser,
+                                                const QString &flag)
+{
+    if (!parser.isSet(flag))
+        return std::nullopt;
+    boost::system::error_code error;
+    const auto found = boost::asio::ip::make_address(parser.value(flag).toStdString(), error);
+    if (error)
+        reject(QString("--%1 must be an IP address").arg(flag));
+    return found;
+}
+
 QCommandLineOption flag(const QString &name, const QString &valueName, const QString &description,
                         const QString &fallback)
 {
@@ -69,6 +81,10 @@ Options Options::parse(const QStringList &arguments)
         flag("connections-per-address", "number",
              "How many connections one address may hold open at once.",
              QString::number(httpLimits.connectionsPerAddress)),
+        {"proxy",
+         "The address of the proxy in front. For a request from it, the client's address is the "
+         "last entry of X-Forwarded-For. Default: none, the header is ignored.",
+         "address"},
     });
     parser.process(arguments);
     if (!parser.positionalArguments().isEmpty())
@@ -84,7 +100,8 @@ Options Options::parse(const QStringList &arguments)
         .httpLimits = {.requestTime = seconds(wholeNumber(parser, "request-time", INT_MAX, 1)),
                        .idleTime = seconds(wholeNumber(parser, "idle-time", INT_MAX)),
                        .connectionsPerAddress =
-                           wholeNumber(parser, "connections-per-address", INT_MAX, 1)}};
+                           wholeNumber(parser, "connections-per-address", INT_MAX, 1)},
+        .proxy = address(parser, "proxy")};
 }
 
 } // namespace brellix::server

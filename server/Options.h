@@ -5,6 +5,10 @@
 
 #include <QStringList>
 
+#include <boost/asio/ip/address.hpp>
+
+#include <optional>
+
 namespace brellix::server {
 
 /// What the command line says.
@@ -15,6 +19,8 @@ struct Options
     QString dataDir;
     Sessions::Limits sessionLimits;
     HttpLimits httpLimits;
+    /// The HTTPS proxy in front, whose connections carry the clients' addresses in a header.
+    std::optional<boost::asio::ip::address> proxy;
 
     /// Ends the program when it is asked for help or given a flag that makes no sense.
     static Options parse(const QStringList &arguments);

@@ -68,7 +68,7 @@ int run(const Options &options)
     if (!service.open())
         return EXIT_FAILURE;
 
-    HttpServer server(service.gateway(), options.httpLimits);
+    HttpServer server(service.gateway(), options.httpLimits, options.proxy);
     const auto port = server.start(options.host, options.port);
     if (!port)
         return fail("Cannot listen on " + baseUrl(options.host, options.port));

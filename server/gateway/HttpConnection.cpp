@@ -1,5 +1,7 @@
 #include "gateway/HttpConnection.h"
 
+#include "gateway/Callers.h"
+
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/post.hpp>
@@ -28,11 +30,10 @@ bool isCut(beast::error_code error)
 
 } // namespace
 
-HttpConnection::HttpConnection(asio::ip::tcp::socket socket, QString address, std::string owner,
+HttpConnection::HttpConnection(asio::ip::tcp::socket socket, asio::ip::address peer,
                                const Context &context, std::function<void()> onEnd)
     : m_stream(std::move(socket)),
-      m_address(std::move(address)),
-      m_owner(std::move(owner)),
+      m_peer(std::move(peer)),
       m_context(context),
       m_onEnd(std::move(onEnd))
 {}
@@ -106,10 +107,12 @@ void HttpConnection::onHeader(beast::error_code error)
         return answer(answerPage(header), m_parser->is_done());
     if (auto refusal = refusalOfCall(header))
         return answer(std::move(*refusal), false);
+    // Each request through a proxy may come from another client.
+    m_caller = textOf(callerOf(m_peer, header, m_context.proxy));
     // A body in chunks may come to the largest size.
     const size_t size = m_parser->content_length().value_or(HttpLimits::BODY_BYTES);
     if (size > HttpLimits::SMALL_BODY_BYTES) {
-        auto share = m_context.bodyBudget.reserve(m_owner, size);
+        auto share = m_context.bodyBudget.reserve(ownerOf(m_peer), size);
         if (!share)
             return answer(refusal(http::status::service_unavailable,
                                   "Too many large bodies are on their way; try again shortly"),
@@ -142,7 +145,7 @@ void HttpConnection::onBody(beast::error_code error)
     asio::post(m_context.workers, [self = shared_from_this(),
                                    guard = asio::make_work_guard(m_stream.get_executor()),
                                    body = std::move(m_parser->get().body())] {
-        HttpResponse response = answerCall(self->m_context.gateway, body, self->m_address);
+        HttpResponse response = answerCall(self->m_context.gateway, body, self->m_caller);
         asio::post(self->m_stream.get_executor(), [self, response = std::move(response)]() mutable {
             self->answer(std::move(response), true);
         });

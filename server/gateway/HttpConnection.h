@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace brellix::server {
 
@@ -24,13 +25,14 @@ public:
     {
         const Gateway &gateway;
         const HttpLimits limits;
+        /// Through which the clients' own addresses arrive in a header.
+        const std::optional<boost::asio::ip::address> proxy;
         boost::asio::thread_pool &workers;
         BodyBudget &bodyBudget;
     };
 
-    /// `owner` is what the limits of one address count by. `onEnd` runs when the connection is
-    /// gone.
-    HttpConnection(boost::asio::ip::tcp::socket socket, QString address, std::string owner,
+    /// `onEnd` runs when the connection is gone.
+    HttpConnection(boost::asio::ip::tcp::socket socket, boost::asio::ip::address peer,
                    const Context &context, std::function<void()> onEnd);
     ~HttpConnection();
 
@@ -56,12 +58,13 @@ private:
     void fail(boost::beast::error_code error);
 
     boost::beast::tcp_stream m_stream;
-    const QString m_address;
-    const std::string m_owner;
+    const boost::asio::ip::address m_peer;
     const Context &m_context;
     const std::function<void()> m_onEnd;
     boost::beast::flat_buffer m_buffer;
     std::optional<boost::beast::http::request_parser<boost::beast::http::string_body>> m_parser;
+    /// Who sent the request being answered.
+    QString m_caller;
     std::optional<BodyBudget::Share> m_bodyShare;
     HttpResponse m_response;
     /// Between requests; in one, from its first byte to the end of its answer; or after a refusal,

@@ -1,5 +1,6 @@
 #include "gateway/HttpServer.h"
 
+#include "gateway/Callers.h"
 #include "gateway/HttpConnection.h"
 
 #include <boost/asio/io_context.hpp>
@@ -28,25 +29,6 @@ constexpr int WORKER_COUNT = 32;
 /// File descriptors kept for the database and the data files.
 constexpr rlim_t RESERVED_FILES = 64;
 
-/// What the cap of connections counts by: an IPv6 client commands a whole /64.
-std::string ownerOf(const asio::ip::address &address)
-{
-    if (address.is_v6() && address.to_v6().is_v4_mapped())
-        return asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6()).to_string();
-    if (address.is_v4())
-        return address.to_string();
-    auto bytes = address.to_v6().to_bytes();
-    std::fill(bytes.begin() + 8, bytes.end(), 0);
-    return asio::ip::address_v6(bytes).to_string() + "/64";
-}
-
-QString textOf(const asio::ip::address &address)
-{
-    if (address.is_v6() && address.to_v6().is_v4_mapped())
-        return textOf(asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6()));
-    return QString::fromStdString(address.to_string());
-}
-
 size_t openFileLimit()
 {
     rlimit limit{};
@@ -59,8 +41,9 @@ size_t openFileLimit()
 class HttpServer::Listener
 {
 public:
-    Listener(const Gateway &gateway, const HttpLimits &limits)
-        : m_context{gateway, limits, m_workers, m_bodyBudget}
+    Listener(const Gateway &gateway, const HttpLimits &limits,
+             const std::optional<asio::ip::address> &proxy)
+        : m_context{gateway, limits, proxy, m_workers, m_bodyBudget}
     {}
 
     ~Listener()
@@ -158,7 +141,7 @@ private:
             ++count;
             const quint64 number = ++m_lastNumber;
             connection =
-                std::make_shared<HttpConnection>(std::move(socket), textOf(peer), owner, m_context,
+                std::make_shared<HttpConnection>(std::move(socket), peer, m_context,
                                                  [this, owner, number] { release(owner, number); });
             m_open.emplace(number, connection);
         }
@@ -200,8 +183,9 @@ private:
     std::future<void> m_serving;
 };
 
-HttpServer::HttpServer(const Gateway &gateway, const HttpLimits &limits)
-    : m_listener(std::make_unique<Listener>(gateway, limits))
+HttpServer::HttpServer(const Gateway &gateway, const HttpLimits &limits,
+                       const std::optional<Address> &proxy)
+    : m_listener(std::make_unique<Listener>(gateway, limits, proxy))
 {}
 
 HttpServer::~HttpServer() = default;

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <boost/asio/ip/address.hpp>
+
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -18,7 +20,11 @@ class Gateway;
 class HttpServer
 {
 public:
-    HttpServer(const Gateway &gateway, const HttpLimits &limits);
+    using Address = boost::asio::ip::address;
+
+    /// A request through `proxy` counts as one from the client that the proxy names.
+    HttpServer(const Gateway &gateway, const HttpLimits &limits,
+               const std::optional<Address> &proxy = std::nullopt);
     ~HttpServer();
 
     /// Takes a free port for 0. Gives the port that it now answers on, or nothing.

@@ -24,7 +24,11 @@ amf::Reply BlockingClient::send(const amf::Request &request) const
     http.set_tcp_nodelay(true);
     if (!localAddress.isEmpty())
         http.set_interface(localAddress.toStdString());
-    const auto response = http.Post("/messagebroker/amf", body.toStdString(), amf::CONTENT_TYPE);
+    httplib::Headers headers;
+    if (!forwardedFor.isEmpty())
+        headers.emplace("X-Forwarded-For", forwardedFor.toStdString());
+    const auto response =
+        http.Post("/messagebroker/amf", headers, body.toStdString(), amf::CONTENT_TYPE);
     if (!response)
         return {.faultText = QString::fromStdString(to_string(response.error()))};
     const amf::Reply unreadable{.faultText = QString("HTTP status %1").arg(response->status)};

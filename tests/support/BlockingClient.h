@@ -33,6 +33,8 @@ public:
     QString token;
     /// The address that the calls come from; the system chooses when it is empty.
     QString localAddress;
+    /// The X-Forwarded-For header of the calls, as a proxy sets it; none when empty.
+    QString forwardedFor;
 
 private:
     QString m_baseUrl;
