@@ -2,6 +2,7 @@
 #include "support/BlockingClient.h"
 #include "support/RawConnection.h"
 #include "support/RealService.h"
+#include "support/Wait.h"
 
 #include <gmock/gmock.h>
 
@@ -153,6 +154,8 @@ TEST(ConnectionsTest, AStopClosesIdleConnectionsButAnswersTheRequestsThatHaveBeg
     calling.send(call);
     ASSERT_THAT(calling.response(10s), Optional(StartsWith(OK)));
     calling.send(call.substr(0, call.size() - 10));
+    // Bytes still on their way at the stop begin no request, and the service rightly closes.
+    ASSERT_TRUE(waitUntil([&] { return calling.isDelivered(); }));
 
     kill(pid_t(service.processId()), SIGTERM);
     EXPECT_THAT(idle.closure(10s), Optional(std::string()));

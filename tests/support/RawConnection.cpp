@@ -6,10 +6,12 @@
 
 #include <arpa/inet.h>
 #include <cerrno>
+#include <linux/sockios.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <stdexcept>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -122,6 +124,13 @@ bool RawConnection::isHeld() const
 {
     pollfd waiting{.fd = m_socket, .events = POLLIN, .revents = 0};
     return poll(&waiting, 1, 0) == 0;
+}
+
+bool RawConnection::isDelivered() const
+{
+    // What is still unacknowledged; on loopback the other end acknowledges what it has queued.
+    int unacknowledged = 0;
+    return ioctl(m_socket, SIOCOUTQ, &unacknowledged) == 0 && unacknowledged == 0;
 }
 
 std::string callWith(const QByteArray &body, bool keepAlive)

@@ -30,6 +30,9 @@ public:
     std::optional<std::string> response(std::chrono::milliseconds patience);
     /// True while the service neither closed the connection nor sent anything.
     bool isHeld() const;
+    /// True once the service's system has taken every byte sent, so that the service itself can
+    /// see them.
+    bool isDelivered() const;
 
 private:
     /// Takes what arrived until `patience` ends; false once the service has closed the connection.
