@@ -23,9 +23,16 @@ std::shared_ptr<const Approaches> ApproachCache::find(const Vector &end, const V
         nearby = gatesWithinReach(end, waters.graph.gates);
     auto approaches = std::make_shared<const Approaches>(findApproaches(end, otherEnd, waters));
 
+    std::size_t bytes = sizeof(Harbour) + sizeof(Approaches);
+    for (const Approach &approach : approaches->toGraph)
+        bytes += sizeof(Approach) + approach.track.size() * sizeof(TrackPoint);
+
     const std::scoped_lock lock(m_mutex);
-    if (m_harbours.size() >= MOST_HARBOURS)
+    m_bytes += bytes;
+    if (m_bytes > MOST_BYTES) {
         m_harbours.clear();
+        m_bytes = bytes;
+    }
     Harbour &harbour = m_harbours[key];
     harbour.nearby = *nearby;
     harbour.byClosed.emplace(waters.closed & *nearby, approaches);

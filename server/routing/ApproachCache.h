@@ -25,11 +25,14 @@ private:
         std::map<GateSet, std::shared_ptr<const Approaches>> byClosed;
     };
 
-    /// So many that the ports of every rotation fit, and few enough to stay some megabytes.
-    static constexpr std::size_t MOST_HARBOURS = 8192;
+    /// As counted below, which leaves out what the allocator adds: some 12 MB in all, enough for
+    /// the ways out of some hundreds of harbours. A way out is a track of cells, so all the ports
+    /// under all the exclusions would take hundreds of megabytes.
+    static constexpr std::size_t MOST_BYTES = 8 << 20;
 
     mutable std::mutex m_mutex;
     mutable std::map<std::array<double, 3>, Harbour> m_harbours;
+    mutable std::size_t m_bytes = 0;
 };
 
 } // namespace brellix::routing

@@ -5,6 +5,8 @@
 #include "routing/Frontier.h"
 #include "routing/Horizon.h"
 
+#include <unordered_map>
+
 namespace brellix::routing {
 namespace {
 
@@ -136,18 +138,20 @@ private:
         }
     }
 
-    /// By node, and the nodes that have one.
-    std::pair<std::vector<Ending>, std::vector<Finish>> listEndings() const
+    /// By node, which few have, and the nodes that have one.
+    using Endings = std::unordered_map<NodeIndex, Ending>;
+    std::pair<Endings, std::vector<Finish>> listEndings() const
     {
-        std::vector<Ending> endings(m_graph.nodes.size());
+        Endings endings;
         std::vector<Finish> finishes;
         for (std::uint32_t i = 0; i < m_arrivals->toGraph.size(); ++i) {
             const Approach &arrival = m_arrivals->toGraph[i];
             const auto note = [&](NodeIndex node, double cost) {
-                if (endings[node].cost == Frontier::UNREACHED)
+                const auto [ending, isNew] = endings.try_emplace(node);
+                if (isNew)
                     finishes.push_back({node});
-                if (cost < endings[node].cost)
-                    endings[node] = {cost, i};
+                if (cost < ending->second.cost)
+                    ending->second = {cost, i};
             };
             note(arrival.node, arrival.cost());
             for (const Edge &edge : m_graph.edgesFrom(arrival.node)) {
@@ -156,7 +160,7 @@ private:
             }
         }
         for (Finish &finish : finishes)
-            finish.cost = endings[finish.node].cost;
+            finish.cost = endings.at(finish.node).cost;
         return {std::move(endings), std::move(finishes)};
     }
 
@@ -210,9 +214,10 @@ private:
             if (!node)
                 break;
             const double cost = frontier.cost(*node);
-            if (cost + endings[*node].cost < limit) {
-                const Approach &approach = m_arrivals->toGraph[endings[*node].arrival];
-                finishAt(*node, cost + endings[*node].cost, endings[*node].cost - approach.cost(),
+            if (const auto ending = endings.find(*node);
+                ending != endings.end() && cost + ending->second.cost < limit) {
+                const Approach &approach = m_arrivals->toGraph[ending->second.arrival];
+                finishAt(*node, cost + ending->second.cost, ending->second.cost - approach.cost(),
                          approach.track);
             }
             if (m_arrivals->isInOpenSea && horizon.mayReach(m_graph.nodes[*node].place)) {
