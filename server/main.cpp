@@ -6,6 +6,9 @@
 
 #include <csignal>
 #include <iostream>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -23,6 +26,16 @@ sigset_t holdBackStopSignals()
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     return stopSignals;
+}
+
+/// Left to itself, the C library gives each of the many worker threads a heap of its own, and each
+/// heap keeps the pages of its largest searches and of the routes it added to the router's cache:
+/// after a load they held some 45 MB more than two heaps shared by all, which answer about as fast.
+void shareFewHeaps()
+{
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 2);
+#endif
 }
 
 /// Every connection takes a file, and the usual soft limit of 1024 is far below what the system
@@ -54,6 +67,7 @@ QString baseUrl(const QString &host, int port)
 int run(const Options &options)
 {
     const sigset_t stopSignals = holdBackStopSignals();
+    shareFewHeaps();
     // The database holds password hashes and commercial figures: for our own user only.
     umask(S_IRWXG | S_IRWXO);
     takeAllowedFiles();
