@@ -1,7 +1,8 @@
 #include "accounts/Throttle.h"
 
+#include "gateway/Addresses.h"
+
 #include <algorithm>
-#include <arpa/inet.h>
 #include <vector>
 
 namespace brellix::server {
@@ -14,26 +15,10 @@ QString accountKey(const QString &owner, AccountId account)
 
 } // namespace
 
-QString ownerOfAddress(const QString &address)
-{
-    in6_addr bytes{};
-    if (inet_pton(AF_INET6, qPrintable(address), &bytes) != 1)
-        return address;
-    const bool isMapped = IN6_IS_ADDR_V4MAPPED(&bytes);
-    char text[INET6_ADDRSTRLEN] = {};
-    if (isMapped) {
-        inet_ntop(AF_INET, &bytes.s6_addr[12], text, sizeof text);
-        return QString::fromLatin1(text);
-    }
-    std::fill(std::begin(bytes.s6_addr) + 8, std::end(bytes.s6_addr), 0);
-    inet_ntop(AF_INET6, &bytes, text, sizeof text);
-    return QString::fromLatin1(text) + "/64";
-}
-
 std::chrono::seconds Throttle::attempt(const QString &address, std::optional<AccountId> account,
                                        Clock::time_point now)
 {
-    const QString owner = ownerOfAddress(address);
+    const QString owner = ownerOf(address);
     const QString key = account ? accountKey(owner, *account) : QString();
     const std::scoped_lock lock(m_mutex);
     Clock::duration wait = waitFor(m_byAddress, owner, m_limits.freeForAddress, now);
@@ -50,7 +35,7 @@ std::chrono::seconds Throttle::attempt(const QString &address, std::optional<Acc
 
 void Throttle::succeed(const QString &address, AccountId account)
 {
-    const QString owner = ownerOfAddress(address);
+    const QString owner = ownerOf(address);
     const std::scoped_lock lock(m_mutex);
     m_byAccount.erase(accountKey(owner, account));
     if (const auto found = m_byAddress.find(owner); found != m_byAddress.end())

@@ -70,8 +70,4 @@ private:
     Counts m_byAccount;
 };
 
-/// Who an address belongs to, as far as the service can tell: an IPv4 address itself, also when
-/// mapped into IPv6, and for IPv6 its /64 network, which one subscriber commands whole.
-QString ownerOfAddress(const QString &address);
-
 } // namespace brellix::server

@@ -1,21 +1,14 @@
 #include "gateway/Callers.h"
 
-#include <boost/beast/core/string.hpp>
+#include "gateway/Addresses.h"
 
-#include <algorithm>
+#include <boost/beast/core/string.hpp>
 
 namespace brellix::server {
 namespace {
 
 namespace asio = boost::asio;
 using asio::ip::address;
-
-address plain(const address &address)
-{
-    if (address.is_v6() && address.to_v6().is_v4_mapped())
-        return asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
-    return address;
-}
 
 /// The right-most entry of the last X-Forwarded-For field: several fields make one list.
 std::optional<address> lastForwarded(const HttpHeader &header)
@@ -53,16 +46,6 @@ address callerOf(const address &peer, const HttpHeader &header, const std::optio
 QString textOf(const address &address)
 {
     return QString::fromStdString(plain(address).to_string());
-}
-
-std::string ownerOf(const address &address)
-{
-    const asio::ip::address plainAddress = plain(address);
-    if (plainAddress.is_v4())
-        return plainAddress.to_string();
-    auto bytes = plainAddress.to_v6().to_bytes();
-    std::fill(bytes.begin() + 8, bytes.end(), 0);
-    return asio::ip::address_v6(bytes).to_string() + "/64";
 }
 
 } // namespace brellix::server

@@ -7,7 +7,6 @@
 #include <boost/asio/ip/address.hpp>
 
 #include <optional>
-#include <string>
 
 namespace brellix::server {
 
@@ -20,9 +19,5 @@ boost::asio::ip::address callerOf(const boost::asio::ip::address &peer, const Ht
 
 /// The address as the gateway sees it: an IPv4 address also when mapped into IPv6.
 QString textOf(const boost::asio::ip::address &address);
-
-/// What the limits of one address count by: an IPv4 address, and for IPv6 its /64 network, which
-/// one subscriber commands whole.
-std::string ownerOf(const boost::asio::ip::address &address);
 
 } // namespace brellix::server

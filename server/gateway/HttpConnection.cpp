@@ -1,5 +1,6 @@
 #include "gateway/HttpConnection.h"
 
+#include "gateway/Addresses.h"
 #include "gateway/Callers.h"
 
 #include <boost/asio/dispatch.hpp>

@@ -1,5 +1,6 @@
 #include "gateway/HttpServer.h"
 
+#include "gateway/Addresses.h"
 #include "gateway/Callers.h"
 #include "gateway/HttpConnection.h"
 
