@@ -1,5 +1,6 @@
 #include "routing/SeaGraph.h"
 
+#include <array>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
@@ -11,7 +12,7 @@ namespace {
 
 // The file is an image of memory, for the machine that built it, followed by a checksum.
 // Change the seed with the layout, and files of the old layout are refused.
-constexpr std::uint64_t CHECKSUM_SEED = 2;
+constexpr std::uint64_t CHECKSUM_SEED = 3;
 
 using Mapping = std::shared_ptr<const char>;
 
@@ -113,13 +114,35 @@ private:
         addToChecksum(std::as_bytes(values));
     }
 
+    /// Each word goes into one of several chains of multiplies, which the processor works on at
+    /// once, where a single chain would keep it waiting on every multiply. Any one changed word
+    /// changes its chain, and so the whole.
     void addToChecksum(std::span<const std::byte> data)
     {
-        for (std::size_t i = 0; i < data.size(); i += sizeof(std::uint64_t)) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, &data[i], std::min(sizeof word, data.size() - i));
-            m_checksum = (m_checksum ^ word) * 0x100000001b3;
+        constexpr std::size_t WORD = sizeof(std::uint64_t);
+        constexpr std::size_t CHAINS = 8;
+        constexpr std::size_t BLOCK = CHAINS * WORD;
+        const auto mix = [](std::uint64_t &sum, std::uint64_t word) {
+            sum = (sum ^ word) * 0x100000001b3;
+        };
+
+        std::array<std::uint64_t, CHAINS> chains;
+        chains.fill(m_checksum);
+        const std::size_t blocksEnd = data.size() / BLOCK * BLOCK;
+        for (std::size_t block = 0; block < blocksEnd; block += BLOCK) {
+            std::array<std::uint64_t, CHAINS> words;
+            std::memcpy(words.data(), &data[block], BLOCK);
+            for (std::size_t chain = 0; chain < CHAINS; ++chain)
+                mix(chains[chain], words[chain]);
         }
+        // The last word may be short, and is filled up with zeros.
+        for (std::size_t i = blocksEnd; i < data.size(); i += WORD) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, &data[i], std::min(WORD, data.size() - i));
+            mix(chains[(i - blocksEnd) / WORD], word);
+        }
+        for (const std::uint64_t chain : chains)
+            mix(m_checksum, chain);
     }
 
     Stream &m_stream;

@@ -3,16 +3,19 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-#include <algorithm>
-
 namespace brellix::server {
 namespace {
 
-// AUTOINCREMENT keeps the id of a deleted row from coming back.
-constexpr const char *SETUP[] = {
+// Set outside any transaction, where the journal mode cannot change and foreign keys stay as they
+// were.
+constexpr const char *SETTINGS[] = {
     "PRAGMA journal_mode = WAL",
     "PRAGMA synchronous = FULL",
     "PRAGMA foreign_keys = ON",
+};
+
+// AUTOINCREMENT keeps the id of a deleted row from coming back.
+constexpr const char *TABLES[] = {
     R"(CREATE TABLE IF NOT EXISTS accounts (
         id INTEGER PRIMARY KEY AUTOINCREMENT,
         email TEXT NOT NULL UNIQUE,
@@ -65,26 +68,36 @@ constexpr const char *ON_ADDED_COLUMNS[] = {
     "CREATE INDEX IF NOT EXISTS accounts_by_nickname_key ON accounts (nickname_key)",
 };
 
-QSqlError prepare(QSqlDatabase &connection)
+bool fail(const QSqlDatabase &connection, const QSqlError &error)
+{
+    qWarning("%s: %s", qUtf8Printable(connection.databaseName()), qUtf8Printable(error.text()));
+    return false;
+}
+
+/// Logs the reason for a failure.
+bool prepare(QSqlDatabase &connection)
 {
     if (!connection.open())
-        return connection.lastError();
+        return fail(connection, connection.lastError());
     QSqlQuery query(connection);
-    const auto runAll = [&query](const auto &statements) {
-        return std::ranges::all_of(statements, [&](const QString &sql) { return query.exec(sql); });
-    };
-    if (!runAll(SETUP))
-        return query.lastError();
+    for (const char *sql : SETTINGS) {
+        if (!query.exec(sql))
+            return fail(connection, query.lastError());
+    }
+
+    // Written to the disk once, and whole or not at all.
+    Transaction transaction(connection);
+    for (const char *sql : TABLES)
+        transaction.run(sql);
     for (const auto &[table, column, definition] : ADDED_COLUMNS) {
         const QString find = "SELECT 1 FROM pragma_table_info('%1') WHERE name = '%2'";
         const QString add = "ALTER TABLE %1 ADD COLUMN %2 %3";
-        if (!query.exec(find.arg(table, column))
-            || (!query.next() && !query.exec(add.arg(table, column, definition))))
-            return query.lastError();
+        if (transaction.run(find.arg(table, column)).isEmpty())
+            transaction.run(add.arg(table, column, definition));
     }
-    if (!runAll(ON_ADDED_COLUMNS))
-        return query.lastError();
-    return {};
+    for (const char *sql : ON_ADDED_COLUMNS)
+        transaction.run(sql);
+    return transaction.finish();
 }
 
 } // namespace
@@ -111,10 +124,7 @@ bool Database::open(const QString &file)
     return onOwnThread([&] {
         m_connection = QSqlDatabase::addDatabase("QSQLITE", file);
         m_connection.setDatabaseName(file);
-        const QSqlError error = prepare(m_connection);
-        if (error.isValid())
-            qWarning("%s: %s", qUtf8Printable(file), qUtf8Printable(error.text()));
-        return !error.isValid();
+        return prepare(m_connection);
     });
 }
 

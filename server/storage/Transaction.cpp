@@ -1,7 +1,6 @@
 #include "storage/Transaction.h"
 
 #include <QSqlError>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 namespace brellix::server {
@@ -9,10 +8,11 @@ namespace {
 
 void bind(QSqlQuery &query, const QVariantList &values)
 {
-    for (const QVariant &value : values) {
+    for (int position = 0; position < values.size(); ++position) {
+        const QVariant &value = values[position];
         // Qt would bind a text that was never set as NULL.
         const bool isUnsetText = value.typeId() == QMetaType::QString && value.toString().isNull();
-        query.addBindValue(isUnsetText ? QVariant("") : value);
+        query.bindValue(position, isUnsetText ? QVariant("") : value);
     }
 }
 
@@ -40,19 +40,26 @@ Rows Transaction::run(const QString &sql, const QVariantList &values)
     if (m_hasFailed)
         return {};
 
-    QSqlQuery query(m_connection);
-    query.setForwardOnly(true);
+    auto prepared = m_prepared.find(sql);
+    if (prepared == m_prepared.end()) {
+        prepared = m_prepared.insert(sql, QSqlQuery(m_connection));
+        prepared->setForwardOnly(true);
+        prepared->prepare(sql);
+    }
+    QSqlQuery &query = *prepared;
     Rows rows;
-    if (query.prepare(sql)) {
+    if (!query.lastError().isValid()) {
         bind(query, values);
         if (query.exec())
             rows = fetch(query);
     }
-    if (!query.lastError().isValid())
+    const QSqlError error = query.lastError();
+    // Lets go of the rows read, so that the statement holds nothing back from the commit.
+    query.finish();
+    if (!error.isValid())
         return rows;
 
-    qWarning("%s: %s", qUtf8Printable(m_connection.databaseName()),
-             qUtf8Printable(query.lastError().text()));
+    qWarning("%s: %s", qUtf8Printable(m_connection.databaseName()), qUtf8Printable(error.text()));
     m_hasFailed = true;
     return {};
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QVariant>
 
 namespace brellix::server {
@@ -16,7 +18,8 @@ class Transaction
 public:
     explicit Transaction(const QSqlDatabase &connection);
 
-    /// Binds the values to the question marks in turn.
+    /// Binds the values to the question marks in turn. A statement is parsed once in a
+    /// transaction, however many rows it is run for.
     Rows run(const QString &sql, const QVariantList &values = {});
 
     /// Commits, or undoes everything and logs why.
@@ -24,6 +27,7 @@ public:
 
 private:
     QSqlDatabase m_connection;
+    QHash<QString, QSqlQuery> m_prepared;
     bool m_hasFailed = false;
 };
 

@@ -20,7 +20,10 @@ TEST(SeaGraph, AMissingOrDamagedFileIsReported)
     EXPECT_THAT(error, testing::HasSubstr(SeaGraph::FILE_NAME));
 
     QFile file(folder.filePath(SeaGraph::FILE_NAME));
-    const SeaGraph graph{.edges = {{1, 2, 3}}, .routePoints = {{"RP1", "Narrows", {1, 2}, "1", 3}}};
+    // More edges than the checksum takes in at a time, so that a change is sought in every part.
+    const SeaGraph graph{
+        .edges = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 11, 12}, {13, 14, 15}, {16, 17, 18}},
+        .routePoints = {{"RP1", "Narrows", {1, 2}, "1", 3}}};
     ASSERT_TRUE(graph.write(file.filesystemFileName()));
     ASSERT_TRUE(load());
     EXPECT_EQ(load()->findRoutePoint("RP1")->name, "Narrows");
