@@ -29,6 +29,40 @@ Mapping mapFile(const std::filesystem::path &file, std::size_t size)
     return {static_cast<const char *>(start), [=](const char *) { munmap(start, size); }};
 }
 
+/// Has what the archive needs of an input stream, and takes the bytes from the mapping rather than
+/// reading them a second time.
+class MappedStream
+{
+public:
+    MappedStream(const char *start, std::size_t size) : m_start(start), m_size(size) {}
+
+    void read(char *values, std::size_t count)
+    {
+        if (!*this || count > m_size - m_offset)
+            return setstate(std::ios::failbit);
+        std::memcpy(values, m_start + m_offset, count);
+        m_offset += count;
+    }
+
+    std::size_t tellg() const { return m_offset; }
+
+    void seekg(std::size_t offset)
+    {
+        if (!*this || offset > m_size)
+            return setstate(std::ios::failbit);
+        m_offset = offset;
+    }
+
+    void setstate(std::ios::iostate) { m_hasFailed = true; }
+    explicit operator bool() const { return !m_hasFailed; }
+
+private:
+    const char *m_start;
+    std::size_t m_size;
+    std::size_t m_offset = 0;
+    bool m_hasFailed = false;
+};
+
 /// Moves values to or from the file, so that its layout is written down only once.
 template <typename Stream>
 class Archive
@@ -59,7 +93,7 @@ public:
     }
 
 private:
-    static constexpr bool READS = std::is_same_v<Stream, std::ifstream>;
+    static constexpr bool READS = std::is_same_v<Stream, MappedStream>;
 
     void fields(auto &...values) { (field(values), ...); }
 
@@ -158,9 +192,11 @@ std::optional<SeaGraph> SeaGraph::read(const std::filesystem::path &file)
     std::error_code error;
     const auto size = std::filesystem::file_size(file, error);
     const Mapping mapping = error ? nullptr : mapFile(file, size);
-    std::ifstream stream(file, std::ios::binary);
+    if (!mapping)
+        return std::nullopt;
+    MappedStream stream(mapping.get(), size);
     SeaGraph graph;
-    if (!mapping || !Archive(stream, size, mapping).transfer(graph))
+    if (!Archive(stream, size, mapping).transfer(graph))
         return std::nullopt;
     return graph;
 }
