@@ -214,7 +214,7 @@ int run()
     Figures figures;
     std::optional<test::RealService> service;
     figures.atMost("Service: ready on an empty folder", millisecondsOf([&] { service.emplace(); }),
-                   500, "ms");
+                   100, "ms");
     const std::string process = std::to_string(service->processId());
     figures.atMost("Service: resident when idle", residentMegabytes(process), 150, "MB");
 
