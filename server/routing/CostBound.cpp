@@ -7,7 +7,8 @@ namespace brellix::routing {
 namespace {
 
 constexpr std::size_t COUNT = Landmarks::COUNT;
-constexpr double INFINITE = std::numeric_limits<double>::infinity();
+constexpr float INFINITE = std::numeric_limits<float>::infinity();
+constexpr std::size_t LANES = 8;
 
 /// The set with the most gates closed among those that the leg closes as well.
 const Landmarks *bestFor(const SeaGraph &graph, GateSet closed)
@@ -22,7 +23,7 @@ const Landmarks *bestFor(const SeaGraph &graph, GateSet closed)
 }
 
 /// The larger, where a term that is not a number counts for nothing.
-double larger(double best, double term)
+float larger(float best, float term)
 {
     return best < term ? term : best;
 }
@@ -40,9 +41,9 @@ CostBound::CostBound(const SeaGraph &graph, GateSet closed, const Vector &end,
     for (const Finish &finish : finishes) {
         const Landmarks::Costs &costs = m_landmarks->costs[finish.node];
         for (std::size_t i = 0; i < COUNT; ++i) {
-            m_reference[i] = std::min(m_reference[i], costs[i] + finish.cost);
+            m_reference[i] = std::min(m_reference[i], float(costs[i] + finish.cost));
             m_reference[COUNT + i] =
-                std::max(m_reference[COUNT + i], costs[COUNT + i] - finish.cost);
+                std::max(m_reference[COUNT + i], float(costs[COUNT + i] - finish.cost));
         }
     }
     // An end that no landmark reaches bounds nothing; -infinity keeps infinity - infinity out.
@@ -58,14 +59,19 @@ double CostBound::from(NodeIndex node) const
         return milesFrom(node);
 
     // The triangle inequality, both ways round. No edge leads to an offing, so the first half
-    // comes to minus infinity there.
+    // comes to minus infinity there. Lane by lane, so that the compiler can take several at once;
+    // a term that is not a number counts for nothing.
     const Landmarks::Costs &costs = m_landmarks->costs[node];
-    double best = -INFINITE;
-    for (std::size_t i = 0; i < COUNT; ++i)
-        best = larger(best, m_reference[i] - costs[i]);
-    for (std::size_t i = COUNT; i < 2 * COUNT; ++i)
-        best = larger(best, costs[i] - m_reference[i]);
-    return std::max(0.0, best - 2 * Landmarks::ROUNDING);
+    std::array<float, LANES> best;
+    best.fill(-INFINITE);
+    for (std::size_t i = 0; i < COUNT; i += LANES) {
+        for (std::size_t lane = 0; lane < LANES; ++lane) {
+            const float fromLandmark = m_reference[i + lane] - costs[i + lane];
+            const float toLandmark = costs[COUNT + i + lane] - m_reference[COUNT + i + lane];
+            best[lane] = larger(larger(best[lane], fromLandmark), toLandmark);
+        }
+    }
+    return std::max(0.0, double(*std::ranges::max_element(best)) - 2 * Landmarks::ROUNDING);
 }
 
 double roughMilesBetween(const Vector &a, const Vector &b)

@@ -5,7 +5,6 @@
 #include <limits>
 #include <memory>
 #include <optional>
-#include <queue>
 #include <vector>
 
 namespace brellix::routing {
@@ -19,8 +18,9 @@ public:
     static constexpr Index START = std::numeric_limits<Index>::max();
     static constexpr double UNREACHED = std::numeric_limits<double>::infinity();
 
+    /// Only the costs are filled in: the rest of a place is written when it is first reached.
     explicit Frontier(std::size_t size)
-        : m_cost(size, UNREACHED), m_previous(std::make_unique_for_overwrite<Index[]>(size))
+        : m_cost(size, UNREACHED), m_places(std::make_unique_for_overwrite<Place[]>(size))
     {}
 
     double cost(Index place) const { return m_cost[place]; }
@@ -30,11 +30,30 @@ public:
     /// from there to the goal.
     void offer(Index place, Index previous, double cost, double rest = 0)
     {
+        offer(place, previous, cost, [=] { return rest; });
+    }
+
+    /// As above, where `rest()` gives the rest. It is asked once for each place, when that place is
+    /// first reached, for a place's bound does not change during a search.
+    template <typename Rest>
+    requires std::is_invocable_r_v<double, Rest>
+    void offer(Index place, Index previous, double cost, Rest &&rest)
+    {
         if (!improves(place, cost))
             return;
+        Place &entry = m_places[place];
+        if (m_cost[place] == UNREACHED) {
+            entry.rest = rest();
+            entry.slot = NOWHERE;
+        }
         m_cost[place] = cost;
-        m_previous[place] = previous;
-        m_queue.push({cost + rest, cost, place});
+        entry.previous = previous;
+        if (entry.slot == NOWHERE) {
+            entry.slot = Index(m_queue.size());
+            m_queue.push_back({0, place});
+        }
+        m_queue[entry.slot].promise = cost + entry.rest;
+        rise(entry.slot);
     }
 
     /// The most promising place not yet taken, as long as its promise is below the limit.
@@ -42,41 +61,89 @@ public:
     {
         if (nextPromise() >= limit)
             return std::nullopt;
-        const Index place = m_queue.top().place;
-        m_queue.pop();
+        const Index place = m_queue.front().place;
+        m_places[place].slot = NOWHERE;
+        const Entry last = m_queue.back();
+        m_queue.pop_back();
+        if (!m_queue.empty())
+            sink(last);
         return place;
     }
 
     /// What the place that `takeBelow` would give promises, or UNREACHED.
-    double nextPromise()
-    {
-        while (!m_queue.empty() && m_queue.top().cost != m_cost[m_queue.top().place])
-            m_queue.pop();
-        return m_queue.empty() ? UNREACHED : m_queue.top().promise;
-    }
+    double nextPromise() const { return m_queue.empty() ? UNREACHED : m_queue.front().promise; }
 
     std::vector<Index> pathTo(Index place) const
     {
         std::vector<Index> path;
-        for (; place != START; place = m_previous[place])
+        for (; place != START; place = m_places[place].previous)
             path.push_back(place);
         std::ranges::reverse(path);
         return path;
     }
 
 private:
+    static constexpr Index NOWHERE = START;
+    /// Children per entry of the heap: a shallower heap, whose children share a cache line.
+    static constexpr std::size_t ARITY = 4;
+
+    struct Place
+    {
+        double rest;
+        Index previous;
+        Index slot; ///< In the queue, or NOWHERE once taken.
+    };
+
     struct Entry
     {
         double promise;
-        double cost;
         Index place;
-
-        bool operator<(const Entry &other) const { return promise > other.promise; }
     };
 
+    void put(std::size_t slot, const Entry &entry)
+    {
+        m_queue[slot] = entry;
+        m_places[entry.place].slot = Index(slot);
+    }
+
+    void rise(std::size_t slot)
+    {
+        const Entry entry = m_queue[slot];
+        while (slot > 0) {
+            const std::size_t parent = (slot - 1) / ARITY;
+            if (m_queue[parent].promise <= entry.promise)
+                break;
+            put(slot, m_queue[parent]);
+            slot = parent;
+        }
+        put(slot, entry);
+    }
+
+    /// Fills the emptied first slot with `entry` and lets it sink to its place.
+    void sink(const Entry &entry)
+    {
+        std::size_t slot = 0;
+        for (;;) {
+            const std::size_t first = slot * ARITY + 1;
+            if (first >= m_queue.size())
+                break;
+            std::size_t least = first;
+            for (std::size_t child = first + 1; child < std::min(first + ARITY, m_queue.size());
+                 ++child) {
+                if (m_queue[child].promise < m_queue[least].promise)
+                    least = child;
+            }
+            if (entry.promise <= m_queue[least].promise)
+                break;
+            put(slot, m_queue[least]);
+            slot = least;
+        }
+        put(slot, entry);
+    }
+
     std::vector<double> m_cost;
-    std::unique_ptr<Index[]> m_previous; ///< Set only where reached.
-    std::priority_queue<Entry> m_queue;
+    std::unique_ptr<Place[]> m_places;
+    std::vector<Entry> m_queue;
 };
 
 } // namespace brellix::routing

@@ -229,7 +229,8 @@ private:
             }
             for (const Edge &edge : m_graph.edgesFrom(*node)) {
                 if (frontier.improves(edge.to, cost + edge.cost) && !(edge.gates & m_waters.closed))
-                    frontier.offer(edge.to, *node, cost + edge.cost, bound.from(edge.to));
+                    frontier.offer(edge.to, *node, cost + edge.cost,
+                                   [&] { return bound.from(edge.to); });
             }
         }
         if (last)
