@@ -1,9 +1,11 @@
 #include "routing/SeaGraph.h"
 
 #include <array>
+#include <atomic>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <future>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -12,7 +14,7 @@ namespace {
 
 // The file is an image of memory, for the machine that built it, followed by a checksum.
 // Change the seed with the layout, and files of the old layout are refused.
-constexpr std::uint64_t CHECKSUM_SEED = 3;
+constexpr std::uint64_t CHECKSUM_SEED = 4;
 
 using Mapping = std::shared_ptr<const char>;
 
@@ -27,6 +29,41 @@ Mapping mapFile(const std::filesystem::path &file, std::size_t size)
     if (start == MAP_FAILED)
         return nullptr;
     return {static_cast<const char *>(start), [=](const char *) { munmap(start, size); }};
+}
+
+void mix(std::uint64_t &sum, std::uint64_t word)
+{
+    sum = (sum ^ word) * 0x100000001b3;
+}
+
+/// Each word goes into one of several chains of multiplies, which the processor works on at once,
+/// where a single chain would keep it waiting on every multiply. Any one changed word changes its
+/// chain, and so the whole.
+std::uint64_t sumOf(std::span<const std::byte> data)
+{
+    constexpr std::size_t WORD = sizeof(std::uint64_t);
+    constexpr std::size_t CHAINS = 8;
+    constexpr std::size_t BLOCK = CHAINS * WORD;
+
+    std::array<std::uint64_t, CHAINS> chains;
+    chains.fill(CHECKSUM_SEED);
+    const std::size_t blocksEnd = data.size() / BLOCK * BLOCK;
+    for (std::size_t block = 0; block < blocksEnd; block += BLOCK) {
+        std::array<std::uint64_t, CHAINS> words;
+        std::memcpy(words.data(), &data[block], BLOCK);
+        for (std::size_t chain = 0; chain < CHAINS; ++chain)
+            mix(chains[chain], words[chain]);
+    }
+    // The last word may be short, and is filled up with zeros.
+    for (std::size_t i = blocksEnd; i < data.size(); i += WORD) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, &data[i], std::min(WORD, data.size() - i));
+        mix(chains[(i - blocksEnd) / WORD], word);
+    }
+    std::uint64_t sum = CHECKSUM_SEED;
+    for (const std::uint64_t chain : chains)
+        mix(sum, chain);
+    return sum;
 }
 
 /// Has what the archive needs of an input stream, and takes the bytes from the mapping rather than
@@ -86,7 +123,7 @@ public:
         for (auto &point : graph.routePoints)
             fields(point.id, point.name, point.position, point.wayPointID, point.minimumZoom);
 
-        const std::uint64_t expected = m_checksum;
+        const std::uint64_t expected = checksum();
         std::uint64_t stored = expected;
         field(stored);
         return m_stream && stored == expected;
@@ -148,41 +185,55 @@ private:
         addToChecksum(std::as_bytes(values));
     }
 
-    /// Each word goes into one of several chains of multiplies, which the processor works on at
-    /// once, where a single chain would keep it waiting on every multiply. Any one changed word
-    /// changes its chain, and so the whole.
+    /// The large parts, most of the file, are summed at the end on a few threads, and all the
+    /// sums then in turn. The large parts are lists that outlive the transfer.
     void addToChecksum(std::span<const std::byte> data)
     {
-        constexpr std::size_t WORD = sizeof(std::uint64_t);
-        constexpr std::size_t CHAINS = 8;
-        constexpr std::size_t BLOCK = CHAINS * WORD;
-        const auto mix = [](std::uint64_t &sum, std::uint64_t word) {
-            sum = (sum ^ word) * 0x100000001b3;
-        };
-
-        std::array<std::uint64_t, CHAINS> chains;
-        chains.fill(m_checksum);
-        const std::size_t blocksEnd = data.size() / BLOCK * BLOCK;
-        for (std::size_t block = 0; block < blocksEnd; block += BLOCK) {
-            std::array<std::uint64_t, CHAINS> words;
-            std::memcpy(words.data(), &data[block], BLOCK);
-            for (std::size_t chain = 0; chain < CHAINS; ++chain)
-                mix(chains[chain], words[chain]);
+        for (std::size_t offset = 0; offset < data.size(); offset += LARGE_PART) {
+            const auto part = data.subspan(offset, std::min(LARGE_PART, data.size() - offset));
+            if (part.size() == LARGE_PART)
+                m_parts.push_back({.large = part});
+            else
+                m_parts.push_back({.sum = sumOf(part)});
         }
-        // The last word may be short, and is filled up with zeros.
-        for (std::size_t i = blocksEnd; i < data.size(); i += WORD) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, &data[i], std::min(WORD, data.size() - i));
-            mix(chains[(i - blocksEnd) / WORD], word);
-        }
-        for (const std::uint64_t chain : chains)
-            mix(m_checksum, chain);
     }
+
+    std::uint64_t checksum()
+    {
+        std::atomic<std::size_t> next = 0;
+        const auto sumLargeParts = [&] {
+            for (std::size_t i = next++; i < m_parts.size(); i = next++) {
+                if (!m_parts[i].large.empty())
+                    m_parts[i].sum = sumOf(m_parts[i].large);
+            }
+        };
+        std::vector<std::future<void>> helpers;
+        for (int count = 1; count < SUMMING_THREADS; ++count)
+            helpers.push_back(std::async(std::launch::async, sumLargeParts));
+        sumLargeParts();
+        for (auto &helper : helpers)
+            helper.get();
+
+        std::uint64_t whole = CHECKSUM_SEED;
+        for (const Part &part : m_parts)
+            mix(whole, part.sum);
+        return whole;
+    }
+
+    struct Part
+    {
+        /// What is left to be summed at the end, if anything.
+        std::span<const std::byte> large;
+        std::uint64_t sum = 0;
+    };
+    static constexpr std::size_t LARGE_PART = 1 << 20;
+    /// More take no less time.
+    static constexpr int SUMMING_THREADS = 4;
 
     Stream &m_stream;
     std::uintmax_t m_mostBytes;
     Mapping m_mapping;
-    std::uint64_t m_checksum = CHECKSUM_SEED;
+    std::vector<Part> m_parts;
 };
 
 } // namespace

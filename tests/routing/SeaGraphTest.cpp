@@ -42,6 +42,26 @@ TEST(SeaGraph, AMissingOrDamagedFileIsReported)
     EXPECT_TRUE(loadsAs(whole));
 }
 
+TEST(SeaGraph, AChangeDeepInALongListIsFound)
+{
+    const QTemporaryDir folder;
+    QFile file(folder.filePath(SeaGraph::FILE_NAME));
+    SeaGraph graph;
+    for (NodeIndex to = 0; to < 300'000; ++to)
+        graph.edges.push_back({to, 1, 0});
+    ASSERT_TRUE(graph.write(file.filesystemFileName()));
+    ASSERT_TRUE(SeaGraph::read(file.filesystemFileName()));
+
+    ASSERT_TRUE(file.open(QFile::ReadWrite | QFile::Unbuffered));
+    const QByteArray whole = file.readAll();
+    for (const qsizetype at : {whole.size() / 3, whole.size() / 2, whole.size() - 20}) {
+        QByteArray changed = whole;
+        changed[at] ^= 0x01;
+        ASSERT_TRUE(file.seek(0) && file.write(changed) == changed.size());
+        EXPECT_FALSE(SeaGraph::read(file.filesystemFileName())) << "changed at " << at;
+    }
+}
+
 TEST(Gate, IsCrossedOverLongitude180ButNotAtItsAntipodes)
 {
     const Gate gate{"1", {toVector({-5, 180}), toVector({5, 180})}};
