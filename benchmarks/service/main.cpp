@@ -23,6 +23,7 @@ namespace {
 
 constexpr int CLIENT_COUNT = 32;
 constexpr auto DURATION = 20s;
+constexpr int STARTS = 5;
 
 struct Tally
 {
@@ -212,9 +213,15 @@ double guestSignInSlowdown(const test::RealService &service)
 int run()
 {
     Figures figures;
+    // One start can meet a disk still busy with what was written before it.
     std::optional<test::RealService> service;
-    figures.atMost("Service: ready on an empty folder", millisecondsOf([&] { service.emplace(); }),
-                   100, "ms");
+    std::vector<double> starts;
+    for (int i = 0; i < STARTS; ++i) {
+        service.reset();
+        starts.push_back(millisecondsOf([&] { service.emplace(); }));
+    }
+    figures.atMost("Service: ready on an empty folder, median of " + std::to_string(STARTS),
+                   percentile(starts, 50), 100, "ms");
     const std::string process = std::to_string(service->processId());
     figures.atMost("Service: resident when idle", residentMegabytes(process), 150, "MB");
 
