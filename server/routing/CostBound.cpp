@@ -53,32 +53,8 @@ CostBound::CostBound(const SeaGraph &graph, GateSet closed, const Vector &end,
     }
 }
 
-CostBound::CostBound(const SeaGraph &graph, const Vector &end, const Frontier &fromEnd,
-                     GateSet closed)
-    : m_graph(graph), m_end(end), m_fromEnd(&fromEnd), m_closedFromEnd(closed)
-{}
-
-double CostBound::foundFromEnd(NodeIndex node) const
-{
-    if (m_fromEnd->isTaken(node))
-        return m_fromEnd->cost(node);
-    // No edge leads to an offing, so the search never took one that is not an end of its own: the
-    // way on from it starts with one of its edges.
-    double least = Frontier::UNREACHED;
-    if (m_graph.nodes[node].isOffing) {
-        for (const Edge &edge : m_graph.edgesFrom(node)) {
-            if (!(edge.gates & m_closedFromEnd) && m_fromEnd->isTaken(edge.to))
-                least = std::min(least, edge.cost + m_fromEnd->cost(edge.to));
-        }
-    }
-    return least;
-}
-
 double CostBound::from(NodeIndex node) const
 {
-    // The same sum of costs, added up from the other end, can come out a little higher.
-    if (m_fromEnd)
-        return std::max(0.0, foundFromEnd(node) - Landmarks::ROUNDING);
     if (!m_landmarks)
         return milesFrom(node);
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "routing/Frontier.h"
 #include "routing/SeaGraph.h"
 
 #include <span>
@@ -18,19 +17,13 @@ struct Finish
 double roughMilesBetween(const Vector &a, const Vector &b);
 
 /// What the rest of the way from a node to the end of a leg costs at least: the miles to the end,
-/// or more where the landmarks know better, or just that where a search from the end has found it.
+/// or more where the landmarks know better.
 class CostBound
 {
 public:
     /// `finishes` lists every node at which the leg can leave the graph.
     CostBound(const SeaGraph &graph, GateSet closed, const Vector &end,
               std::span<const Finish> finishes);
-    /// Every way at sea can be sailed either way at the same cost, so a search that began at the
-    /// end of the leg, with `closed` or fewer gates closed, has found what the rest costs from each
-    /// node that it took. It went on until no node promised less than some reach, so a node that it
-    /// did not take lies off every way that costs less than that, and is not to be reached: a
-    /// search that asks must not look for a way that costs more than that reach.
-    CostBound(const SeaGraph &graph, const Vector &end, const Frontier &fromEnd, GateSet closed);
 
     double from(NodeIndex node) const;
     /// Quicker and looser: the great circle alone.
@@ -40,13 +33,8 @@ public:
     }
 
 private:
-    double foundFromEnd(NodeIndex node) const;
-
     const SeaGraph &m_graph;
     Vector m_end;
-    /// Null where the landmarks give the bound.
-    const Frontier *m_fromEnd = nullptr;
-    GateSet m_closedFromEnd = 0;
     /// Null when no set of landmarks closes only gates that the leg keeps closed too.
     const Landmarks *m_landmarks = nullptr;
     /// For each landmark, the cheapest way from it to the end of the leg; then, for each, the

@@ -45,7 +45,6 @@ public:
         if (m_cost[place] == UNREACHED) {
             entry.rest = rest();
             entry.slot = NOWHERE;
-            m_reached.push_back(place);
         }
         m_cost[place] = cost;
         entry.previous = previous;
@@ -55,21 +54,6 @@ public:
         }
         m_queue[entry.slot].promise = cost + entry.rest;
         rise(entry.slot);
-    }
-
-    /// Ready for another search, at the cost of the places that this one reached.
-    void clear()
-    {
-        for (const Index place : m_reached)
-            m_cost[place] = UNREACHED;
-        m_reached.clear();
-        m_queue.clear();
-    }
-
-    /// Whether the place has been taken, and not reached again by a cheaper way since.
-    bool isTaken(Index place) const
-    {
-        return m_cost[place] != UNREACHED && m_places[place].slot == NOWHERE;
     }
 
     /// The most promising place not yet taken, as long as its promise is below the limit.
@@ -160,7 +144,6 @@ private:
     std::vector<double> m_cost;
     std::unique_ptr<Place[]> m_places;
     std::vector<Entry> m_queue;
-    std::vector<Index> m_reached;
 };
 
 } // namespace brellix::routing

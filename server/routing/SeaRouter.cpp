@@ -1,6 +1,7 @@
 #include "routing/SeaRouter.h"
 
 #include "routing/ApproachCache.h"
+#include "routing/Frontier.h"
 #include "routing/TrackSearch.h"
 
 #include <algorithm>
@@ -107,27 +108,28 @@ std::optional<Track> shortestTrack(const Vector &from, const Vector &to, const W
                                    GateSet opened, const ApproachCache &approaches)
 {
     const SeaGraph &graph = waters.graph;
-    TrackSearch search(from, to, waters, approaches);
-    if (!search.cheapest())
+    const auto cheapest = [&](const Waters &sea, double most) -> std::optional<Track> {
+        const auto track = findTrack(from, to, sea, approaches, most);
+        return track ? std::optional(straightened(*track, sea)) : std::nullopt;
+    };
+    auto best = cheapest(waters, Frontier::UNREACHED);
+    if (!best)
         return std::nullopt;
-    auto best = straightened(*search.cheapest(), waters);
 
     // The search weighs miles near the shore and in channels, so the cheapest track can be longer
     // than one that avoids a passage it takes. Closing more must never make a route shorter.
     const GateSet passages = ~gatesWhere(graph.gates, std::mem_fn(&Gate::isArea));
     GateSet taken = 0;
-    for (std::size_t i = 1; i < best.size(); ++i)
-        taken |= gatesMet(graph.gates, best[i - 1].place, best[i].place,
+    for (std::size_t i = 1; i < best->size(); ++i)
+        taken |= gatesMet(graph.gates, (*best)[i - 1].place, (*best)[i].place,
                           passages & ~waters.closed & ~opened);
-    const double mostCost = mostCostOfDetour(best.back().cost);
+    const double mostCost = mostCostOfDetour(best->back().cost);
     for (std::size_t i = 0; i < graph.gates.size(); ++i) {
         if (!(taken >> i & 1))
             continue;
-        if (const auto other = search.avoiding(i, mostCost)) {
-            auto shorter = straightened(*other, {graph, waters.closed | GateSet(1) << i});
-            if (milesAlong(shorter) < milesAlong(best))
-                best = std::move(shorter);
-        }
+        auto other = cheapest({graph, waters.closed | GateSet(1) << i}, mostCost);
+        if (other && milesAlong(*other) < milesAlong(*best))
+            best = std::move(other);
     }
     return best;
 }

@@ -75,30 +75,19 @@ private:
     std::vector<Entry> m_queue;
 };
 
-} // namespace
-
 /// Tries the three ways of joining two ends, each of which must beat the best so far.
-class GraphSearch
+class TrackSearch
 {
 public:
-    /// Works in `frontier`, which must be clear. `fromEnd`, if given, searched from `to` with the
-    /// same gates closed or fewer, and tells what the rest of the way costs from each node.
-    GraphSearch(const Vector &from, const Vector &to, const Waters &waters,
-                const ApproachCache &cache, Frontier &frontier, double mostCost,
-                const GraphSearch *fromEnd = nullptr)
+    TrackSearch(const Vector &from, const Vector &to, const Waters &waters,
+                const ApproachCache &cache, double mostCost)
         : m_mostCost(mostCost),
           m_from(from),
           m_to(to),
           m_waters(waters),
           m_graph(waters.graph),
           m_departures(cache.find(from, to, waters)),
-          m_arrivals(cache.find(to, from, waters)),
-          m_horizon(to, m_graph.chart),
-          m_endings(listEndings()),
-          m_bound(fromEnd ? CostBound(m_graph, to, fromEnd->m_frontier, fromEnd->m_waters.closed)
-                          : CostBound(m_graph, m_waters.closed, to,
-                                      m_arrivals->isInOpenSea ? sightedFinishes() : m_finishes)),
-          m_frontier(frontier)
+          m_arrivals(cache.find(to, from, waters))
     {}
 
     std::optional<Track> run()
@@ -109,20 +98,6 @@ public:
         return m_best;
     }
 
-    /// As `run`, for a search from the far end. It leaves out the straight way from offing to
-    /// offing, whose cost the chart gives a little differently either way round.
-    void runFromFarEnd()
-    {
-        tryInshore();
-        tryGraph();
-    }
-
-    double bestCost() const { return m_best ? m_best->back().cost : m_mostCost; }
-
-    /// Goes on to take every node that promises less than `limit`, whatever the best track costs,
-    /// for a search from the other end to ask.
-    void extendTo(double limit) { search(limit, false); }
-
 private:
     /// The cheapest way from a node to the end of the leg that needs no other node but an offing.
     struct Ending
@@ -130,8 +105,8 @@ private:
         double cost = Frontier::UNREACHED;
         std::uint32_t arrival = 0;
     };
-    /// By node, which few have.
-    using Endings = std::unordered_map<NodeIndex, Ending>;
+
+    double bestCost() const { return m_best ? m_best->back().cost : m_mostCost; }
 
     void propose(Track track, double gapCost, const Track &fromFarEnd)
     {
@@ -163,16 +138,18 @@ private:
         }
     }
 
-    /// Also notes the nodes that have one in `m_finishes`.
-    Endings listEndings()
+    /// By node, which few have, and the nodes that have one.
+    using Endings = std::unordered_map<NodeIndex, Ending>;
+    std::pair<Endings, std::vector<Finish>> listEndings() const
     {
         Endings endings;
+        std::vector<Finish> finishes;
         for (std::uint32_t i = 0; i < m_arrivals->toGraph.size(); ++i) {
             const Approach &arrival = m_arrivals->toGraph[i];
             const auto note = [&](NodeIndex node, double cost) {
                 const auto [ending, isNew] = endings.try_emplace(node);
                 if (isNew)
-                    m_finishes.push_back({node});
+                    finishes.push_back({node});
                 if (cost < ending->second.cost)
                     ending->second = {cost, i};
             };
@@ -182,19 +159,19 @@ private:
                     note(edge.to, arrival.cost() + edge.cost);
             }
         }
-        for (Finish &finish : m_finishes)
+        for (Finish &finish : finishes)
             finish.cost = endings.at(finish.node).cost;
-        return endings;
+        return {std::move(endings), std::move(finishes)};
     }
 
     /// The nodes that the end of the leg may see from open sea, each with the least that the
     /// way from there can cost.
-    std::vector<Finish> sightedFinishes()
+    std::vector<Finish> sightedFinishes(Horizon &horizon) const
     {
         std::vector<Finish> finishes;
         for (NodeIndex node = 0; node < m_graph.nodes.size(); ++node) {
             const Vector &place = m_graph.nodes[node].place;
-            if (m_horizon.mayReach(place))
+            if (horizon.mayReach(place))
                 finishes.push_back({node, roughMilesBetween(place, m_to)});
         }
         return finishes;
@@ -202,47 +179,48 @@ private:
 
     void tryGraph()
     {
+        const auto [endings, finishes] = listEndings();
+        Horizon horizon(m_to, m_graph.chart);
+        const CostBound bound(m_graph, m_waters.closed, m_to,
+                              m_arrivals->isInOpenSea ? sightedFinishes(horizon) : finishes);
+        Frontier frontier(m_graph.nodes.size());
         for (const Approach &departure : m_departures->toGraph)
-            m_frontier.offer(departure.node, Frontier::START, departure.cost(),
-                             m_bound.from(departure.node));
+            frontier.offer(departure.node, Frontier::START, departure.cost(),
+                           bound.from(departure.node));
+        std::optional<Sightings> sightings;
         if (m_departures->isInOpenSea)
-            m_sightings.emplace(m_from, m_graph, m_bound);
-        search(bestCost(), true);
-        if (m_last)
-            propose(trackTo(*m_last), m_gap, m_arrival);
-    }
+            sightings.emplace(m_from, m_graph, bound);
 
-    /// Takes nodes while they promise less than the limit, which each way to the end found lowers
-    /// to its cost when `isFinishing`.
-    void search(double limit, bool isFinishing)
-    {
+        std::optional<NodeIndex> last;
+        Track arrival;
+        double gap = 0; ///< From the last node to the arrival's.
+        double limit = bestCost();
         const auto finishAt = [&](NodeIndex node, double total, double gapCost, Track track) {
             limit = total;
-            m_last = node;
-            m_gap = gapCost;
-            m_arrival = std::move(track);
+            last = node;
+            gap = gapCost;
+            arrival = std::move(track);
         };
         for (;;) {
-            while (m_sightings
-                   && m_sightings->nextPromise() < std::min(m_frontier.nextPromise(), limit)) {
-                const NodeIndex node = m_sightings->take();
-                const double rest = m_bound.from(node);
+            while (sightings
+                   && sightings->nextPromise() < std::min(frontier.nextPromise(), limit)) {
+                const NodeIndex node = sightings->take();
+                const double rest = bound.from(node);
                 if (auto track =
                         sightline(m_from, m_graph.nodes[node].place, m_waters, limit - rest))
-                    m_frontier.offer(node, Frontier::START, track->back().cost, rest);
+                    frontier.offer(node, Frontier::START, track->back().cost, rest);
             }
-            const auto node = m_frontier.takeBelow(limit);
+            const auto node = frontier.takeBelow(limit);
             if (!node)
                 break;
-            const double cost = m_frontier.cost(*node);
-            if (const auto ending = m_endings.find(*node);
-                isFinishing && ending != m_endings.end() && cost + ending->second.cost < limit) {
+            const double cost = frontier.cost(*node);
+            if (const auto ending = endings.find(*node);
+                ending != endings.end() && cost + ending->second.cost < limit) {
                 const Approach &approach = m_arrivals->toGraph[ending->second.arrival];
                 finishAt(*node, cost + ending->second.cost, ending->second.cost - approach.cost(),
                          approach.track);
             }
-            if (isFinishing && m_arrivals->isInOpenSea
-                && m_horizon.mayReach(m_graph.nodes[*node].place)) {
+            if (m_arrivals->isInOpenSea && horizon.mayReach(m_graph.nodes[*node].place)) {
                 const Vector &place = m_graph.nodes[*node].place;
                 if (auto track = sightline(m_to, place, m_waters, limit - cost)) {
                     const double total = cost + track->back().cost;
@@ -250,85 +228,43 @@ private:
                 }
             }
             for (const Edge &edge : m_graph.edgesFrom(*node)) {
-                if (m_frontier.improves(edge.to, cost + edge.cost)
-                    && !(edge.gates & m_waters.closed))
-                    m_frontier.offer(edge.to, *node, cost + edge.cost,
-                                     [&] { return m_bound.from(edge.to); });
+                if (frontier.improves(edge.to, cost + edge.cost) && !(edge.gates & m_waters.closed))
+                    frontier.offer(edge.to, *node, cost + edge.cost,
+                                   [&] { return bound.from(edge.to); });
             }
         }
+        if (last)
+            propose(trackTo(*last, frontier), gap, arrival);
     }
 
-    Track trackTo(NodeIndex last) const
+    Track trackTo(NodeIndex last, const Frontier &frontier) const
     {
-        const auto path = m_frontier.pathTo(last);
+        const auto path = frontier.pathTo(last);
         const NodeIndex first = path.front();
         Track track = m_departures->isInOpenSea
-                          ? Track{{m_from, 0}, {m_graph.nodes[first].place, m_frontier.cost(first)}}
+                          ? Track{{m_from, 0}, {m_graph.nodes[first].place, frontier.cost(first)}}
                           : std::ranges::find(m_departures->toGraph, first, &Approach::node)->track;
         for (const NodeIndex node : std::span(path).subspan(1))
-            track.push_back({m_graph.nodes[node].place, m_frontier.cost(node)});
+            track.push_back({m_graph.nodes[node].place, frontier.cost(node)});
         return track;
     }
 
     double m_mostCost;
     Vector m_from;
     Vector m_to;
-    Waters m_waters;
+    const Waters &m_waters;
     const SeaGraph &m_graph;
     std::shared_ptr<const Approaches> m_departures;
     std::shared_ptr<const Approaches> m_arrivals;
     std::optional<Track> m_best;
-
-    Horizon m_horizon;
-    std::vector<Finish> m_finishes;
-    Endings m_endings;
-    CostBound m_bound;
-    Frontier &m_frontier;
-    std::optional<Sightings> m_sightings;
-    /// The node that the best way through the graph leaves it at, with the rest of that way.
-    std::optional<NodeIndex> m_last;
-    double m_gap = 0; ///< From the last node to the arrival's.
-    Track m_arrival;
 };
 
-TrackSearch::TrackSearch(const Vector &from, const Vector &to, const Waters &waters,
-                         const ApproachCache &cache)
-    : m_farFrontier(waters.graph.nodes.size()),
-      m_frontier(waters.graph.nodes.size()),
-      m_waters(waters),
-      m_cache(cache),
-      m_from(from),
-      m_to(to)
-{
-    // From open sea, the sightlines that could not beat the best track found so far are never
-    // tried again, so a search from there could not go on to find the rest from every node.
-    if (isInOpenSea(from, waters.graph.chart) || isInOpenSea(to, waters.graph.chart)) {
-        m_cheapest = GraphSearch(from, to, waters, cache, m_frontier, Frontier::UNREACHED).run();
-        return;
-    }
-    // A node on the cheapest way can promise just what that way costs, where the bound from it to
-    // this end is nothing, as at the end's own node: the search goes on a little past it for those.
-    m_fromEnd =
-        std::make_unique<GraphSearch>(to, from, waters, cache, m_farFrontier, Frontier::UNREACHED);
-    m_fromEnd->runFromFarEnd();
-    m_reach = m_fromEnd->bestCost() + Landmarks::ROUNDING;
-    m_fromEnd->extendTo(m_reach);
-    m_cheapest =
-        GraphSearch(from, to, waters, cache, m_frontier, Frontier::UNREACHED, m_fromEnd.get())
-            .run();
-}
+} // namespace
 
-TrackSearch::~TrackSearch() = default;
-
-std::optional<Track> TrackSearch::avoiding(std::size_t gate, double mostCost)
+std::optional<Track> findTrack(const Vector &from, const Vector &to, const Waters &waters,
+                               const ApproachCache &cache, double mostCost)
 {
-    if (m_fromEnd && mostCost > m_reach) {
-        m_fromEnd->extendTo(mostCost);
-        m_reach = mostCost;
-    }
-    m_frontier.clear();
-    const Waters waters{m_waters.graph, m_waters.closed | GateSet(1) << gate};
-    return GraphSearch(m_from, m_to, waters, m_cache, m_frontier, mostCost, m_fromEnd.get()).run();
+    return TrackSearch(from, to, waters, cache, mostCost).run();
 }
 
 } // namespace brellix::routing

@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <gmock/gmock.h>
 
-#include <algorithm>
 #include <random>
 
 using namespace brellix::routing;
@@ -70,67 +69,6 @@ TEST(CostBound, NeverOverstatesTheCostWhateverIsClosed)
         }
     }
     EXPECT_GT(tighter, 1000) << "The landmarks should know better than the great circle.";
-}
-
-// A search from the far end of a leg tells the cost from each node only because each way can be
-// sailed back at the cost it has: only an offing, which no edge leads to, has ways of its own.
-TEST(CostBound, EveryWayBetweenNodesCanBeSailedBackAtTheSameCost)
-{
-    std::size_t ways = 0;
-    for (NodeIndex node = 0; node < graph().nodes.size(); ++node) {
-        if (graph().nodes[node].isOffing)
-            continue;
-        for (const Edge &edge : graph().edgesFrom(node)) {
-            ASSERT_FALSE(graph().nodes[edge.to].isOffing) << node;
-            ASSERT_TRUE(std::ranges::any_of(graph().edgesFrom(edge.to),
-                                            [&](const Edge &back) {
-                                                return back.to == node && back.cost == edge.cost
-                                                       && back.gates == edge.gates;
-                                            }))
-                << "from " << node << " to " << edge.to;
-            ++ways;
-        }
-    }
-    EXPECT_GT(ways, 100000u);
-}
-
-TEST(CostBound, FromASearchFromTheEndIsWhatTheRestCostsWithinItsReach)
-{
-    const GateSet usual = gatesClosedBy(graph().gates, "-2,19665,53829,13567,25091,22445,61705");
-    std::mt19937 random(3);
-    const auto anyNode = [&](bool isOffing) {
-        for (;;) {
-            const auto node = NodeIndex(random() % graph().nodes.size());
-            if (bool(graph().nodes[node].isOffing) == isOffing)
-                return node;
-        }
-    };
-    const NodeIndex end = anyNode(false);
-    constexpr double REACH = 3000;
-    Frontier fromEnd(graph().nodes.size());
-    fromEnd.offer(end, Frontier::START, 0);
-    while (const auto node = fromEnd.takeBelow(REACH)) {
-        for (const Edge &edge : graph().edgesFrom(*node)) {
-            if (!(edge.gates & usual))
-                fromEnd.offer(edge.to, *node, fromEnd.cost(*node) + edge.cost);
-        }
-    }
-    const CostBound bound(graph(), graph().nodes[end].place, fromEnd, usual);
-
-    int found = 0;
-    for (int i = 0; i < 40; ++i) {
-        const NodeIndex start = anyNode(i % 2);
-        const double cost = costsFrom(start, usual)[end];
-        if (cost < REACH) {
-            EXPECT_LE(bound.from(start), cost) << "from " << start;
-            EXPECT_GE(bound.from(start), cost - 0.05) << "from " << start;
-            ++found;
-        } else {
-            // No way within reach, which is all that a search that keeps within it needs to know.
-            EXPECT_GE(bound.from(start), REACH - 0.05) << "from " << start;
-        }
-    }
-    EXPECT_GT(found, 4);
 }
 
 } // namespace
