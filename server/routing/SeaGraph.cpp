@@ -1,5 +1,6 @@
 #include "routing/SeaGraph.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstring>
@@ -77,7 +78,7 @@ public:
     {
         if (!*this || count > m_size - m_offset)
             return setstate(std::ios::failbit);
-        std::memcpy(values, m_start + m_offset, count);
+        std::copy_n(m_start + m_offset, count, values);
         m_offset += count;
     }
 
