@@ -19,15 +19,6 @@ double stride(double room)
 
 } // namespace
 
-Cell Cell::at(const Vector &place)
-{
-    const auto x = float(place.x);
-    const auto y = float(place.y);
-    const double lat = roughAtan2(float(place.z), std::sqrt(x * x + y * y)) * MILES_PER_RADIAN;
-    const double lon = roughAtan2(y, x) * MILES_PER_RADIAN;
-    return {int(lat + 90 * 60) - (90 + SOUTH) * 60, int(lon + COLUMNS / 2) % COLUMNS};
-}
-
 Position Cell::centre() const
 {
     return {SOUTH + (row + 0.5) / 60, -180 + (wrappedColumn() + 0.5) / 60};

@@ -67,6 +67,15 @@ struct Chart
                                double budget = std::numeric_limits<double>::infinity()) const;
 };
 
+inline Cell Cell::at(const Vector &place)
+{
+    const auto x = float(place.x);
+    const auto y = float(place.y);
+    const double lat = roughAtan2(float(place.z), std::sqrt(x * x + y * y)) * MILES_PER_RADIAN;
+    const double lon = roughAtan2(y, x) * MILES_PER_RADIAN;
+    return {int(lat + 90 * 60) - (90 + SOUTH) * 60, int(lon + COLUMNS / 2) % COLUMNS};
+}
+
 inline double Chart::room(Cell cell) const
 {
     if (cell.row < 0 || cell.row >= Cell::ROWS)

@@ -61,12 +61,15 @@ Track straightened(const Track &track, const Waters &waters)
                 previous[to] = from;
             }
         };
-        tryFrom(previous[to - 1]);
+        const std::size_t first = previous[to - 1];
+        tryFrom(first);
         for (std::size_t from = to - 1; from-- > 0;) {
             if (to - from - 1 > MOST_POINTS_SKIPPED
                 && points[to - 1].cost - points[from + 1].cost > MOST_MILES_SKIPPED)
                 break;
-            tryFrom(from);
+            // The first try comes out the same again unless another short cut has replaced it.
+            if (from != first || (previous[to] != to - 1 && previous[to] != first))
+                tryFrom(from);
         }
     }
 
