@@ -1,5 +1,7 @@
 #include "routing/CostBound.h"
 
+#include "routing/Frontier.h"
+
 #include <algorithm>
 #include <bit>
 
@@ -22,8 +24,13 @@ const Landmarks *bestFor(const SeaGraph &graph, GateSet closed)
     return best;
 }
 
+double costOf(PassageLandmark::Cost cost)
+{
+    return cost == PassageLandmark::UNREACHABLE ? std::numeric_limits<double>::infinity() : cost;
+}
+
 /// The larger, where a term that is not a number counts for nothing.
-float larger(float best, float term)
+auto larger(auto best, decltype(best) term)
 {
     return best < term ? term : best;
 }
@@ -34,6 +41,19 @@ CostBound::CostBound(const SeaGraph &graph, GateSet closed, const Vector &end,
                      std::span<const Finish> finishes)
     : m_graph(graph), m_end(end), m_landmarks(bestFor(graph, closed))
 {
+    const GateSet known = m_landmarks ? m_landmarks->closed : 0;
+    for (const PassageLandmark &landmark : graph.passageLandmarks) {
+        if (!((closed & ~known) >> landmark.gate & 1))
+            continue;
+        Passage &passage =
+            m_passages.emplace_back(&landmark, Frontier::UNREACHED, -Frontier::UNREACHED);
+        for (const Finish &finish : finishes) {
+            const auto &[fromLandmark, toLandmark] = landmark.costs[finish.node];
+            passage.fromLandmark =
+                std::min(passage.fromLandmark, costOf(fromLandmark) + finish.cost);
+            passage.toLandmark = std::max(passage.toLandmark, costOf(toLandmark) - finish.cost);
+        }
+    }
     if (!m_landmarks)
         return;
     std::fill_n(m_reference.begin(), COUNT, INFINITE);
@@ -55,9 +75,24 @@ CostBound::CostBound(const SeaGraph &graph, GateSet closed, const Vector &end,
 
 double CostBound::from(NodeIndex node) const
 {
-    if (!m_landmarks)
-        return milesFrom(node);
+    double bound = m_landmarks ? landmarkBound(node) : milesFrom(node);
+    for (const Passage &passage : m_passages)
+        bound = std::max(bound, passageBound(passage, node));
+    return bound;
+}
 
+double CostBound::passageBound(const Passage &passage, NodeIndex node) const
+{
+    // Here an end that the landmark cannot reach makes infinity, for what the landmark reaches
+    // cannot reach the end either while the passage is closed: a sea whose only way out it is.
+    const auto &[fromLandmark, toLandmark] = passage.landmark->costs[node];
+    const double bound = larger(passage.fromLandmark - costOf(fromLandmark),
+                                costOf(toLandmark) - passage.toLandmark);
+    return bound - 2 * PassageLandmark::ROUNDING;
+}
+
+double CostBound::landmarkBound(NodeIndex node) const
+{
     // The triangle inequality, both ways round. No edge leads to an offing, so the first half
     // comes to minus infinity there. Lane by lane, so that the compiler can take several at once;
     // a term that is not a number counts for nothing.

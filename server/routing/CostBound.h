@@ -3,6 +3,7 @@
 #include "routing/SeaGraph.h"
 
 #include <span>
+#include <vector>
 
 namespace brellix::routing {
 
@@ -33,6 +34,19 @@ public:
     }
 
 private:
+    /// A passage that the leg keeps closed and its set of landmarks leaves open.
+    struct Passage
+    {
+        const PassageLandmark *landmark;
+        /// The least cost from the landmark to the end of the leg, and the greatest to the
+        /// landmark from a node that finishes the leg, less that finish's cost.
+        double fromLandmark;
+        double toLandmark;
+    };
+
+    double landmarkBound(NodeIndex node) const;
+    double passageBound(const Passage &passage, NodeIndex node) const;
+
     const SeaGraph &m_graph;
     Vector m_end;
     /// Null when no set of landmarks closes only gates that the leg keeps closed too.
@@ -42,6 +56,7 @@ private:
     /// as the landmarks' costs are: for costs of up to some 30,000 their rounding comes to a few
     /// thousandths, well within the `Landmarks::ROUNDING` that a bound is lowered by.
     std::array<float, 2 * Landmarks::COUNT> m_reference{};
+    std::vector<Passage> m_passages;
 };
 
 } // namespace brellix::routing

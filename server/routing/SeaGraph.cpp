@@ -15,7 +15,7 @@ namespace {
 
 // The file is an image of memory, for the machine that built it, followed by a checksum.
 // Change the seed with the layout, and files of the old layout are refused.
-constexpr std::uint64_t CHECKSUM_SEED = 4;
+constexpr std::uint64_t CHECKSUM_SEED = 5;
 
 using Mapping = std::shared_ptr<const char>;
 
@@ -117,6 +117,9 @@ public:
         resize(graph.landmarks);
         for (auto &set : graph.landmarks)
             fields(set.closed, set.costs);
+        resize(graph.passageLandmarks);
+        for (auto &landmark : graph.passageLandmarks)
+            fields(landmark.gate, landmark.node, landmark.costs);
         resize(graph.gates);
         for (auto &gate : graph.gates)
             fields(gate.code, gate.line, gate.middle, gate.reach);

@@ -46,6 +46,24 @@ struct Landmarks
     static constexpr double ROUNDING = 0.01;
 };
 
+/// The costs between a node beside a passage and every other, with the passage closed. A leg that
+/// keeps out of a passage which the landmarks leave open learns from these how far round it has to
+/// go. Such legs are looked for whenever the cheapest track takes a passage, and a search that
+/// knows only the open passage would look at every node as far off as the cheapest track itself.
+struct PassageLandmark
+{
+    /// In whole units, rounded, which makes a cost up to `ROUNDING` too high or too low.
+    using Cost = std::uint16_t;
+    static constexpr Cost UNREACHABLE = 0xffff;
+    static constexpr double ROUNDING = 0.5;
+    /// Per node: the cost from the landmark to it, then from it to the landmark.
+    using Costs = std::array<Cost, 2>;
+
+    std::uint32_t gate = 0;
+    NodeIndex node = 0;
+    MappedList<Costs> costs;
+};
+
 /// All that the router knows of the world. It is generated when the project is built.
 struct SeaGraph
 {
@@ -60,6 +78,8 @@ struct SeaGraph
     std::vector<RoutePoint> routePoints;
     /// The first with nothing closed. The rest for common sets of exclusions.
     std::vector<Landmarks> landmarks;
+    /// One for each passage, in the order of their gates.
+    std::vector<PassageLandmark> passageLandmarks;
 
     std::span<const Edge> edgesFrom(NodeIndex node) const
     {

@@ -71,5 +71,49 @@ TEST(CostBound, NeverOverstatesTheCostWhateverIsClosed)
     EXPECT_GT(tighter, 1000) << "The landmarks should know better than the great circle.";
 }
 
+NodeIndex nodeNearest(const Position &position)
+{
+    const Vector place = toVector(position);
+    const auto &nodes = graph().nodes;
+    const auto nearest = std::ranges::min_element(nodes, {}, [&](const Node &node) {
+        return node.isOffing ? 1e9 : milesBetween(node.place, place);
+    });
+    return NodeIndex(nearest - nodes.begin());
+}
+
+TEST(CostBound, KnowsHowFarRoundAClosedPassageLeads)
+{
+    // Each passage is closed on top of the usual exclusions, which keep their landmarks.
+    const GateSet usual = gatesClosedBy(graph().gates, "-2,19665,53829,13567,25091,22445,61705");
+    const struct
+    {
+        const char *passage;
+        Position from;
+        Position to;
+    } cases[] = {
+        {"23048", {31.5, 32.4}, {27.5, 34.0}}, // Port Said to the Red Sea, round Africa
+        {"23048", {27.5, 34.0}, {33.5, 28.0}}, // and back, from the other side
+        {"70001", {36.2, -2.0}, {36.0, -8.0}}, // the Alboran Sea out past Gibraltar
+        {"70013", {25.0, 58.0}, {26.8, 51.5}}, // into the Gulf, whose only way in is closed
+    };
+    for (const auto &[passage, from, to] : cases) {
+        const GateSet closed = usual | gatesClosedBy(graph().gates, passage);
+        const NodeIndex start = nodeNearest(from);
+        const NodeIndex end = nodeNearest(to);
+        const double cost = costsFrom(start, closed)[end];
+        const Finish finish{end, 0};
+        const double bound =
+            CostBound(graph(), closed, graph().nodes[end].place, {&finish, 1}).from(start);
+        const double open =
+            CostBound(graph(), usual, graph().nodes[end].place, {&finish, 1}).from(start);
+        if (std::isinf(cost)) {
+            EXPECT_EQ(bound, cost) << passage;
+        } else {
+            EXPECT_LE(bound, cost) << passage;
+            EXPECT_GT(bound, 0.9 * cost) << passage << ": the passage open promises " << open;
+        }
+    }
+}
+
 } // namespace
 } // namespace brellix::test

@@ -4,6 +4,8 @@
 #include "seagraph/Parallel.h"
 
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 namespace brellix::routing {
 namespace {
@@ -16,21 +18,19 @@ struct Reversed
     std::vector<std::uint32_t> firstEdge;
     std::vector<Edge> edges;
 
-    Reversed(const SeaGraph &graph, GateSet closed) : firstEdge(graph.nodes.size() + 1)
+    explicit Reversed(const SeaGraph &graph) : firstEdge(graph.nodes.size() + 1)
     {
         for (NodeIndex from = 0; from < graph.nodes.size(); ++from) {
             for (const Edge &edge : graph.edgesFrom(from))
-                firstEdge[edge.to + 1] += !(edge.gates & closed);
+                ++firstEdge[edge.to + 1];
         }
         for (std::size_t i = 1; i < firstEdge.size(); ++i)
             firstEdge[i] += firstEdge[i - 1];
         edges.resize(firstEdge.back());
         std::vector<std::uint32_t> next(firstEdge.begin(), firstEdge.end() - 1);
         for (NodeIndex from = 0; from < graph.nodes.size(); ++from) {
-            for (const Edge &edge : graph.edgesFrom(from)) {
-                if (!(edge.gates & closed))
-                    edges[next[edge.to]++] = {from, edge.cost, 0};
-            }
+            for (const Edge &edge : graph.edgesFrom(from))
+                edges[next[edge.to]++] = {from, edge.cost, edge.gates};
         }
     }
 
@@ -58,13 +58,42 @@ Costs costsFrom(NodeIndex start, std::size_t size, auto edgesFrom, GateSet close
     return costs;
 }
 
+PassageLandmark::Cost rounded(double cost)
+{
+    if (!std::isfinite(cost))
+        return PassageLandmark::UNREACHABLE;
+    if (cost >= PassageLandmark::UNREACHABLE)
+        throw std::range_error("A passage's landmark cannot hold a cost of "
+                               + std::to_string(cost));
+    return PassageLandmark::Cost(std::lround(cost));
+}
+
+/// The node at the near end of the cheapest edge across the gate, if one crosses it. Edges from
+/// offings lead far off, and none lead to them.
+std::optional<NodeIndex> nodeBeside(const SeaGraph &graph, std::size_t gate)
+{
+    std::optional<NodeIndex> found;
+    float least = 0;
+    for (NodeIndex node = 0; node < graph.nodes.size(); ++node) {
+        if (graph.nodes[node].isOffing)
+            continue;
+        for (const Edge &edge : graph.edgesFrom(node)) {
+            if ((edge.gates >> gate & 1) && (!found || edge.cost < least)) {
+                found = node;
+                least = edge.cost;
+            }
+        }
+    }
+    return found;
+}
+
 } // namespace
 
 Landmarks findLandmarks(const SeaGraph &graph, GateSet closed)
 {
     const std::size_t size = graph.nodes.size();
     const auto forwards = [&](NodeIndex node) { return graph.edgesFrom(node); };
-    const Reversed reversed(graph, closed);
+    const Reversed reversed(graph);
     const auto backwards = [&](NodeIndex node) { return reversed.edgesFrom(node); };
 
     // Each is the node that lies farthest from those chosen before it (or, for the first, from
@@ -89,7 +118,7 @@ Landmarks findLandmarks(const SeaGraph &graph, GateSet closed)
     }
     std::vector<Costs> to(chosen.size());
     inParallel(chosen.size(),
-               [&](std::size_t i) { to[i] = costsFrom(chosen[i], size, backwards, 0); });
+               [&](std::size_t i) { to[i] = costsFrom(chosen[i], size, backwards, closed); });
 
     Landmarks landmarks{.closed = closed};
     for (NodeIndex node = 0; node < size; ++node) {
@@ -101,6 +130,34 @@ Landmarks findLandmarks(const SeaGraph &graph, GateSet closed)
         landmarks.costs.push_back(costs);
     }
     return landmarks;
+}
+
+std::vector<PassageLandmark> findPassageLandmarks(const SeaGraph &graph)
+{
+    const std::size_t size = graph.nodes.size();
+    const auto forwards = [&](NodeIndex node) { return graph.edgesFrom(node); };
+    const Reversed reversed(graph);
+    const auto backwards = [&](NodeIndex node) { return reversed.edgesFrom(node); };
+
+    std::vector<PassageLandmark> found;
+    for (std::uint32_t gate = 0; gate < graph.gates.size(); ++gate) {
+        if (const auto node = nodeBeside(graph, gate); node && !graph.gates[gate].isArea())
+            found.push_back({.gate = gate, .node = *node});
+    }
+    // Either side of the passage will do: a leg from that side has to go round to its far end,
+    // and one from the other side round to this one.
+    std::vector<std::pair<Costs, Costs>> costs(found.size());
+    inParallel(found.size(), [&](std::size_t i) {
+        const GateSet closed = GateSet(1) << found[i].gate;
+        costs[i] = {costsFrom(found[i].node, size, forwards, closed),
+                    costsFrom(found[i].node, size, backwards, closed)};
+    });
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        const auto &[from, to] = costs[i];
+        for (NodeIndex node = 0; node < size; ++node)
+            found[i].costs.push_back({rounded(from[node]), rounded(to[node])});
+    }
+    return found;
 }
 
 } // namespace brellix::routing

@@ -8,4 +8,7 @@ namespace brellix::routing {
 /// left out of the graph.
 Landmarks findLandmarks(const SeaGraph &graph, GateSet closed);
 
+/// A landmark for each passage that the graph crosses, with that passage closed.
+std::vector<PassageLandmark> findPassageLandmarks(const SeaGraph &graph);
+
 } // namespace brellix::routing

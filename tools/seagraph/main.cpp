@@ -41,6 +41,7 @@ int run(const QStringList &arguments)
     network.copyInto(graph);
     for (const std::string_view codes : COMMON_EXCLUSIONS)
         graph.landmarks.push_back(findLandmarks(graph, gatesClosedBy(graph.gates, codes)));
+    graph.passageLandmarks = findPassageLandmarks(graph);
     if (!graph.write(arguments[3].toStdString()))
         return fail(arguments[3] + ": cannot be written");
     return EXIT_SUCCESS;
