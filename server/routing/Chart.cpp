@@ -37,17 +37,34 @@ double Chart::costOfMile(double room)
 std::optional<double> Chart::cost(const Vector &from, const Vector &to, double leastRoom,
                                   double budget) const
 {
+    return walkAlong(from, to, leastRoom, budget).within(budget);
+}
+
+std::optional<double> Chart::recalledCost(const Vector &from, const Vector &to, double leastRoom,
+                                          double budget) const
+{
+    if (const auto known = arcCosts.find(from, to, leastRoom); known && known->answers(budget))
+        return known->within(budget);
+    const ArcWalk walked = walkAlong(from, to, leastRoom, budget);
+    arcCosts.remember(from, to, leastRoom, walked);
+    return walked.within(budget);
+}
+
+ArcWalk Chart::walkAlong(const Vector &from, const Vector &to, double leastRoom,
+                         double budget) const
+{
     const double length = milesBetween(from, to);
     double total = length;
-    for (Walk walk{from, headingTo(from, to)}; walk.miles < length && total <= budget;) {
+    Walk walk{from, headingTo(from, to)};
+    while (walk.miles < length && total <= budget) {
         const double here = room(walk.place);
         if (here < leastRoom)
-            return std::nullopt;
+            return {ArcWalk::AGROUND};
         const double step = stride(here);
         total += std::min(step, length - walk.miles) * (costOfMile(here) - 1);
         walk.step(step);
     }
-    return total <= budget ? std::optional(total) : std::nullopt;
+    return {walk.miles < length ? ArcWalk::OVER_BUDGET : ArcWalk::DONE, total};
 }
 
 } // namespace brellix::routing

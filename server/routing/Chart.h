@@ -1,5 +1,6 @@
 #pragma once
 
+#include "routing/ArcCosts.h"
 #include "routing/MappedList.h"
 #include "routing/Sphere.h"
 
@@ -65,6 +66,15 @@ struct Chart
     /// `leastRoom` anywhere or costs more than `budget`.
     std::optional<double> cost(const Vector &from, const Vector &to, double leastRoom,
                                double budget = std::numeric_limits<double>::infinity()) const;
+    /// As `cost`, but an arc is walked again only for a budget that no earlier walk of it settled.
+    std::optional<double> recalledCost(const Vector &from, const Vector &to, double leastRoom,
+                                       double budget) const;
+
+    /// What `recalledCost` has found.
+    ArcCosts arcCosts;
+
+private:
+    ArcWalk walkAlong(const Vector &from, const Vector &to, double leastRoom, double budget) const;
 };
 
 inline Cell Cell::at(const Vector &place)

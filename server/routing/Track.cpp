@@ -31,7 +31,7 @@ std::optional<double> costOfShortCut(const TrackPoint &from, const TrackPoint &t
                                      const Waters &waters)
 {
     const double leastRoom = from.isInshore && to.isInshore ? 0 : LEAST_ROOM;
-    const auto cost = waters.graph.chart.cost(from.place, to.place, leastRoom, budget);
+    const auto cost = waters.graph.chart.recalledCost(from.place, to.place, leastRoom, budget);
     return cost && !waters.isBarred(from.place, to.place) ? cost : std::nullopt;
 }
 
