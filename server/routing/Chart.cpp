@@ -43,6 +43,9 @@ std::optional<double> Chart::cost(const Vector &from, const Vector &to, double l
 std::optional<double> Chart::recalledCost(const Vector &from, const Vector &to, double leastRoom,
                                           double budget) const
 {
+    // An arc longer than the budget is over it before its first step, and takes no place in memory.
+    if (milesBetween(from, to) > budget)
+        return std::nullopt;
     if (const auto known = arcCosts.find(from, to, leastRoom); known && known->answers(budget))
         return known->within(budget);
     const ArcWalk walked = walkAlong(from, to, leastRoom, budget);
