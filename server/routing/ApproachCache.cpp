@@ -21,7 +21,9 @@ std::shared_ptr<const Approaches> ApproachCache::find(const Vector &end, const V
     }
     if (!nearby)
         nearby = gatesWithinReach(end, waters.graph.gates);
-    auto approaches = std::make_shared<const Approaches>(findApproaches(end, otherEnd, waters));
+    // The gates farther off cannot bar a way out, and are not worth testing each step against.
+    const Waters near{waters.graph, waters.closed & *nearby};
+    auto approaches = std::make_shared<const Approaches>(findApproaches(end, otherEnd, near));
 
     std::size_t bytes = sizeof(Harbour) + sizeof(Approaches);
     for (const Approach &approach : approaches->toGraph)

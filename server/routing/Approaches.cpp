@@ -3,7 +3,10 @@
 #include "routing/Frontier.h"
 
 #include <algorithm>
-#include <map>
+#include <memory>
+#include <mutex>
+#include <span>
+#include <unordered_map>
 
 namespace brellix::routing {
 namespace {
@@ -21,27 +24,77 @@ constexpr double REACH = RANGE * std::numbers::sqrt2 + 2;
 /// With this much room, in miles, an end needs no approach.
 constexpr double OPEN_SEA = 20;
 
+/// What a search notes for each cell of its square.
+struct Grid
+{
+    Frontier frontier{SIDE * SIDE};
+    /// Valid for the cells that the search has reached.
+    std::unique_ptr<double[]> costOfMile = std::make_unique_for_overwrite<double[]>(SIDE * SIDE);
+    std::vector<Frontier::Index> reached;
+};
+
+/// The grids that searches have finished with, ready for the next ones: a fresh grid takes longer
+/// to fill than most searches take. Only a few are kept, so that the grids of many searches at
+/// once do not stay resident after them.
+class SpareGrids
+{
+public:
+    // So that handing a grid back never allocates.
+    SpareGrids() { m_grids.reserve(MOST_KEPT); }
+
+    std::unique_ptr<Grid> take()
+    {
+        const std::scoped_lock lock(m_mutex);
+        if (m_grids.empty())
+            return std::make_unique<Grid>();
+        auto grid = std::move(m_grids.back());
+        m_grids.pop_back();
+        return grid;
+    }
+
+    void give(std::unique_ptr<Grid> grid)
+    {
+        grid->frontier.reset(grid->reached);
+        grid->reached.clear();
+        const std::scoped_lock lock(m_mutex);
+        if (m_grids.size() < MOST_KEPT)
+            m_grids.push_back(std::move(grid));
+    }
+
+private:
+    static constexpr std::size_t MOST_KEPT = 4;
+
+    std::mutex m_mutex;
+    std::vector<std::unique_ptr<Grid>> m_grids;
+};
+
+SpareGrids spareGrids;
+
 class HarbourSearch
 {
 public:
     HarbourSearch(const Vector &end, const Waters &waters)
-        : m_end(end), m_origin(Cell::at(end)), m_waters(waters), m_frontier(SIDE * SIDE)
+        : m_end(end), m_origin(Cell::at(end)), m_waters(waters), m_grid(spareGrids.take())
     {}
+
+    ~HarbourSearch() { spareGrids.give(std::move(m_grid)); }
 
     Approaches run(const Vector &otherEnd)
     {
-        const std::multimap<int, NodeIndex> nodes = nodesInRange();
+        findNodesInRange();
         const std::optional<int> otherEndIndex = indexOf(Cell::at(otherEnd));
         Approaches found;
         double limit = MOST_COST;
 
-        m_frontier.offer(*indexOf(m_origin), Frontier::START, 0);
+        m_frontier.offer(ORIGIN, Frontier::START, 0);
+        m_grid->reached.push_back(ORIGIN);
+        m_waypoints.emplace(ORIGIN, Waypoint{m_end, false});
         while (const auto index = m_frontier.takeBelow(limit)) {
             if (int(*index) == otherEndIndex)
                 found.toOtherEnd = trackTo(*index, otherEnd);
-            for (auto [entry, last] = nodes.equal_range(*index); entry != last; ++entry) {
-                if (auto track = trackTo(*index, m_waters.graph.nodes[entry->second].place)) {
-                    found.toGraph.push_back({entry->second, std::move(*track)});
+            for (const NodeInCell &here : nodesIn(*index)) {
+                if (auto track = trackTo(*index, m_waters.graph.nodes[here.node].place)) {
+                    found.toGraph.push_back({here.node, std::move(*track)});
                     limit = std::min(limit, m_frontier.cost(*index) + COST_OF_CHOICE);
                 }
             }
@@ -51,6 +104,33 @@ public:
     }
 
 private:
+    /// The cells are numbered row by row within the square that the search keeps to.
+    static constexpr int ORIGIN = RANGE * SIDE + RANGE;
+
+    struct Neighbour
+    {
+        int north;
+        int east;
+    };
+    static constexpr std::array<Neighbour, 8> NEIGHBOURS{
+        {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 0}, {1, 1}}};
+
+    struct NodeInCell
+    {
+        int index;
+        NodeIndex node;
+
+        auto operator<=>(const NodeInCell &) const = default;
+    };
+
+    /// A cell that a way to a node passes.
+    struct Waypoint
+    {
+        Vector place;
+        /// Whether the way from the end to here leads through a closed gate.
+        bool isBarred;
+    };
+
     std::optional<int> indexOf(Cell cell) const
     {
         const int row = cell.row - m_origin.row + RANGE;
@@ -65,62 +145,111 @@ private:
         return {m_origin.row + index / SIDE - RANGE, m_origin.column + index % SIDE - RANGE};
     }
 
-    std::multimap<int, NodeIndex> nodesInRange() const
+    void findNodesInRange()
     {
         const auto &nodes = m_waters.graph.nodes;
-        std::multimap<int, NodeIndex> found;
         auto node = std::ranges::lower_bound(nodes, m_origin.row - RANGE, {},
                                              [](const Node &n) { return n.cell.row; });
         for (; node != nodes.end() && node->cell.row <= m_origin.row + RANGE; ++node) {
-            if (const auto index = indexOf(node->cell))
-                found.emplace(*index, node - nodes.begin());
-        }
-        return found;
-    }
-
-    void spreadFrom(int index)
-    {
-        const Cell cell = cellOf(index);
-        const double diagonal = std::sqrt(1 + m_cellWidth * m_cellWidth);
-        for (const int north : {-1, 0, 1}) {
-            for (const int east : {-1, 0, 1}) {
-                const Cell next{cell.row + north, cell.column + east};
-                const auto nextIndex = indexOf(next);
-                if (!nextIndex || next == cell)
-                    continue;
-                const double miles = east == 0 ? 1 : north == 0 ? m_cellWidth : diagonal;
-                const double cost = miles * Chart::costOfMile(m_waters.graph.chart.room(next));
-                m_frontier.offer(*nextIndex, index, m_frontier.cost(index) + cost);
+            if (const auto index = indexOf(node->cell)) {
+                m_nodes.push_back({*index, NodeIndex(node - nodes.begin())});
+                m_holdsNode[*index] = true;
             }
         }
+        std::ranges::sort(m_nodes);
     }
 
-    /// Nothing if the way there leads through a closed gate.
-    std::optional<Track> trackTo(int index, const Vector &place) const
+    /// In the order of the graph.
+    std::span<const NodeInCell> nodesIn(int index) const
     {
-        Track track;
-        for (const auto step : m_frontier.pathTo(index))
-            track.push_back({toVector(cellOf(step).centre()), m_frontier.cost(step), true});
-        // The true ends stand in for the centres of their cells.
-        track.front().place = m_end;
-        if (track.size() > 1)
-            track.pop_back();
-        const double leastCost = track.back().cost + milesBetween(track.back().place, place);
-        track.push_back({place, std::max(m_frontier.cost(index), leastCost), true});
+        if (!m_holdsNode[index])
+            return {};
+        return std::ranges::equal_range(m_nodes, index, {}, &NodeInCell::index);
+    }
 
-        const auto isBarred = [this](const TrackPoint &from, const TrackPoint &to) {
-            return m_waters.isBarred(from.place, to.place);
-        };
-        if (std::ranges::adjacent_find(track, isBarred) != track.end())
+    /// The neighbours are found by their numbers, which never wrap round the world.
+    void spreadFrom(int index)
+    {
+        const int row = index / SIDE;
+        const int column = index % SIDE;
+        const double cost = m_frontier.cost(index);
+        for (std::size_t i = 0; i < NEIGHBOURS.size(); ++i) {
+            const auto [north, east] = NEIGHBOURS[i];
+            if (unsigned(row + north) >= SIDE || unsigned(column + east) >= SIDE)
+                continue;
+            const int next = index + north * SIDE + east;
+            const double nextCost = cost + m_milesTo[i] * costOfMileIn(next);
+            // Most neighbours have been reached more cheaply before.
+            if (m_frontier.improves(next, nextCost))
+                m_frontier.offer(next, index, nextCost);
+        }
+    }
+
+    /// Read from the chart once, when the search first reaches the cell.
+    double costOfMileIn(int index)
+    {
+        if (m_frontier.cost(index) == Frontier::UNREACHED) {
+            m_grid->costOfMile[index] = Chart::costOfMile(m_waters.graph.chart.room(cellOf(index)));
+            m_grid->reached.push_back(index);
+        }
+        return m_grid->costOfMile[index];
+    }
+
+    /// Nothing if the way there leads through a closed gate. The place stands in for the centre
+    /// of the cell that it lies in.
+    std::optional<Track> trackTo(int index, const Vector &place)
+    {
+        std::vector<Frontier::Index> path = m_frontier.pathTo(index);
+        if (path.size() > 1)
+            path.pop_back();
+        const Waypoint &last = waypointAt(path);
+        if (last.isBarred || m_waters.isBarred(last.place, place))
             return std::nullopt;
+
+        Track track;
+        track.reserve(path.size() + 1);
+        for (const auto step : path)
+            track.push_back({m_waypoints.at(step).place, m_frontier.cost(step), true});
+        const double leastCost = track.back().cost + milesBetween(last.place, place);
+        track.push_back({place, std::max(m_frontier.cost(index), leastCost), true});
         return track;
+    }
+
+    /// The last cell of a path from the end, noting the cells on the way that are new. The ways
+    /// to the nodes share most of their cells, so each step is tested against the gates once.
+    const Waypoint &waypointAt(std::span<const Frontier::Index> path)
+    {
+        auto known = path.end() - 1;
+        while (!m_waypoints.contains(*known))
+            --known;
+        for (auto next = known + 1; next != path.end(); known = next++) {
+            const Waypoint &from = m_waypoints.at(*known);
+            const Vector place = toVector(cellOf(*next).centre());
+            const bool isBarred = from.isBarred || m_waters.isBarred(from.place, place);
+            m_waypoints.emplace(*next, Waypoint{place, isBarred});
+        }
+        return m_waypoints.at(path.back());
     }
 
     Vector m_end;
     Cell m_origin;
-    double m_cellWidth = m_origin.width();
+    /// To each of the neighbours of a cell, counting every cell as wide as the end's.
+    std::array<double, NEIGHBOURS.size()> m_milesTo = [width = m_origin.width()] {
+        std::array<double, NEIGHBOURS.size()> miles;
+        for (std::size_t i = 0; i < NEIGHBOURS.size(); ++i) {
+            const auto [north, east] = NEIGHBOURS[i];
+            miles[i] = east == 0 ? 1 : north == 0 ? width : std::sqrt(1 + width * width);
+        }
+        return miles;
+    }();
     const Waters &m_waters;
-    Frontier m_frontier;
+    std::unique_ptr<Grid> m_grid;
+    /// By cell, and within a cell in the order of the graph.
+    std::vector<NodeInCell> m_nodes;
+    std::vector<bool> m_holdsNode = std::vector<bool>(SIDE * SIDE);
+    Frontier &m_frontier = m_grid->frontier;
+    /// The true end stands in for the centre of its cell.
+    std::unordered_map<int, Waypoint> m_waypoints;
 };
 
 } // namespace

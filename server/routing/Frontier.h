@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <span>
 #include <type_traits>
 #include <vector>
 
@@ -55,6 +56,15 @@ public:
         }
         m_queue[entry.slot].promise = cost + entry.rest;
         rise(entry.slot);
+    }
+
+    /// Ready for another search, at the cost of the places that this one reached, which cannot be
+    /// told from the rest without filling all of them.
+    void reset(std::span<const Index> reached)
+    {
+        for (const Index place : reached)
+            m_cost[place] = UNREACHED;
+        m_queue.clear();
     }
 
     /// The most promising place not yet taken, as long as its promise is below the limit.

@@ -98,5 +98,40 @@ TEST(Frontier, TakesPlacesInTheOrderOfTheirPromiseAndOnlyBelowTheLimit)
     EXPECT_THAT(frontier.pathTo(1), testing::ElementsAre(3, 1));
 }
 
+// A reset forgets only the places that it is given, so the search must name every one it reached.
+TEST(Frontier, SearchesAgainAfterAResetAsIfNew)
+{
+    struct Search
+    {
+        std::vector<Frontier::Index> reached;
+        std::vector<Frontier::Index> taken;
+    };
+    const auto search = [](Frontier &frontier, Frontier::Index start, double limit) {
+        Search search;
+        frontier.offer(start, Frontier::START, 0);
+        search.reached.push_back(start);
+        while (const auto place = frontier.takeBelow(limit)) {
+            search.taken.push_back(*place);
+            // Along a line of ten places; one before the first wraps round past the last.
+            for (const Frontier::Index next : {*place - 1, *place + 1}) {
+                if (next >= 10)
+                    continue;
+                if (frontier.cost(next) == Frontier::UNREACHED)
+                    search.reached.push_back(next);
+                frontier.offer(next, *place, frontier.cost(*place) + 1);
+            }
+        }
+        return search;
+    };
+    Frontier used(10);
+    // Stops with places still waiting, which must not linger either.
+    used.reset(search(used, 2, 3).reached);
+    Frontier fresh(10);
+    EXPECT_EQ(search(used, 7, Frontier::UNREACHED).taken,
+              search(fresh, 7, Frontier::UNREACHED).taken);
+    for (Frontier::Index place = 0; place < 10; ++place)
+        EXPECT_EQ(used.cost(place), fresh.cost(place)) << place;
+}
+
 } // namespace
 } // namespace brellix::test
