@@ -172,14 +172,18 @@ private:
     {
         const int row = index / SIDE;
         const int column = index % SIDE;
+        const bool isOnEdge = row == 0 || row == SIDE - 1 || column == 0 || column == SIDE - 1;
         const double cost = m_frontier.cost(index);
         for (std::size_t i = 0; i < NEIGHBOURS.size(); ++i) {
             const auto [north, east] = NEIGHBOURS[i];
-            if (unsigned(row + north) >= SIDE || unsigned(column + east) >= SIDE)
+            if (isOnEdge && (unsigned(row + north) >= SIDE || unsigned(column + east) >= SIDE))
                 continue;
             const int next = index + north * SIDE + east;
+            // A step costs something, so there is no cheaper way to a neighbour that costs no
+            // more than this cell: to one taken already, for instance.
+            if (m_frontier.cost(next) <= cost)
+                continue;
             const double nextCost = cost + m_milesTo[i] * costOfMileIn(next);
-            // Most neighbours have been reached more cheaply before.
             if (m_frontier.improves(next, nextCost))
                 m_frontier.offer(next, index, nextCost);
         }
@@ -203,7 +207,7 @@ private:
         if (path.size() > 1)
             path.pop_back();
         const Waypoint &last = waypointAt(path);
-        if (last.isBarred || m_waters.isBarred(last.place, place))
+        if (last.isBarred || isBarred(last.place, place))
             return std::nullopt;
 
         Track track;
@@ -213,6 +217,12 @@ private:
         const double leastCost = track.back().cost + milesBetween(last.place, place);
         track.push_back({place, std::max(m_frontier.cost(index), leastCost), true});
         return track;
+    }
+
+    /// Most harbours have no closed gate near.
+    bool isBarred(const Vector &from, const Vector &to) const
+    {
+        return m_waters.closed != 0 && m_waters.isBarred(from, to);
     }
 
     /// The last cell of a path from the end, noting the cells on the way that are new. The ways
@@ -225,8 +235,8 @@ private:
         for (auto next = known + 1; next != path.end(); known = next++) {
             const Waypoint &from = m_waypoints.at(*known);
             const Vector place = toVector(cellOf(*next).centre());
-            const bool isBarred = from.isBarred || m_waters.isBarred(from.place, place);
-            m_waypoints.emplace(*next, Waypoint{place, isBarred});
+            m_waypoints.emplace(*next,
+                                Waypoint{place, from.isBarred || isBarred(from.place, place)});
         }
         return m_waypoints.at(path.back());
     }
