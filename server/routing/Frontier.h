@@ -81,6 +81,12 @@ public:
         return place;
     }
 
+    /// The place that `takeBelow` would give, if any.
+    std::optional<Index> next() const
+    {
+        return m_queue.empty() ? std::nullopt : std::optional(m_queue.front().place);
+    }
+
     /// What the place that `takeBelow` would give promises, or UNREACHED.
     double nextPromise() const { return m_queue.empty() ? UNREACHED : m_queue.front().promise; }
 

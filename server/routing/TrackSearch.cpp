@@ -213,6 +213,10 @@ private:
             const auto node = frontier.takeBelow(limit);
             if (!node)
                 break;
+            // The search mostly waits for memory. The node in front is most often the next one
+            // taken, so its edges are fetched while this one's are gone through.
+            if (const auto next = frontier.next())
+                __builtin_prefetch(m_graph.edgesFrom(*next).data());
             const double cost = frontier.cost(*node);
             if (const auto ending = endings.find(*node);
                 ending != endings.end() && cost + ending->second.cost < limit) {
