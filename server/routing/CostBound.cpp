@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 
 namespace brellix::routing {
 namespace {
@@ -27,6 +28,12 @@ const Landmarks *bestFor(const SeaGraph &graph, GateSet closed)
 double costOf(PassageLandmark::Cost cost)
 {
     return cost == PassageLandmark::UNREACHABLE ? std::numeric_limits<double>::infinity() : cost;
+}
+
+/// What a landmark's cost, as stored, says of the way from the landmark: none leads to an offing.
+float fromLandmark(float stored)
+{
+    return stored < 0 ? INFINITE : stored;
 }
 
 /// The larger, where a term that is not a number counts for nothing.
@@ -61,9 +68,9 @@ CostBound::CostBound(const SeaGraph &graph, GateSet closed, const Vector &end,
     for (const Finish &finish : finishes) {
         const Landmarks::Costs &costs = m_landmarks->costs[finish.node];
         for (std::size_t i = 0; i < COUNT; ++i) {
-            m_reference[i] = std::min(m_reference[i], float(costs[i] + finish.cost));
+            m_reference[i] = std::min(m_reference[i], float(fromLandmark(costs[i]) + finish.cost));
             m_reference[COUNT + i] =
-                std::max(m_reference[COUNT + i], float(costs[COUNT + i] - finish.cost));
+                std::max(m_reference[COUNT + i], float(std::abs(costs[i]) - finish.cost));
         }
     }
     // An end that no landmark reaches bounds nothing; -infinity keeps infinity - infinity out.
@@ -94,16 +101,17 @@ double CostBound::passageBound(const Passage &passage, NodeIndex node) const
 double CostBound::landmarkBound(NodeIndex node) const
 {
     // The triangle inequality, both ways round. No edge leads to an offing, so the first half
-    // comes to minus infinity there. Lane by lane, so that the compiler can take several at once;
-    // a term that is not a number counts for nothing.
+    // counts for nothing there. Lane by lane, so that the compiler can take several at once; a
+    // term that is not a number counts for nothing as well.
     const Landmarks::Costs &costs = m_landmarks->costs[node];
     std::array<float, LANES> best;
     best.fill(-INFINITE);
     for (std::size_t i = 0; i < COUNT; i += LANES) {
         for (std::size_t lane = 0; lane < LANES; ++lane) {
-            const float fromLandmark = m_reference[i + lane] - costs[i + lane];
-            const float toLandmark = costs[COUNT + i + lane] - m_reference[COUNT + i + lane];
-            best[lane] = larger(larger(best[lane], fromLandmark), toLandmark);
+            const float cost = costs[i + lane];
+            const float viaLandmark = cost < 0 ? -INFINITE : m_reference[i + lane] - cost;
+            const float toLandmark = std::abs(cost) - m_reference[COUNT + i + lane];
+            best[lane] = larger(larger(best[lane], viaLandmark), toLandmark);
         }
     }
     return std::max(0.0, double(*std::ranges::max_element(best)) - 2 * Landmarks::ROUNDING);

@@ -52,7 +52,7 @@ private:
     /// Null when no set of landmarks closes only gates that the leg keeps closed too.
     const Landmarks *m_landmarks = nullptr;
     /// For each landmark, the cheapest way from it to the end of the leg; then, for each, the
-    /// greatest cost from a node that finishes the leg to it, less that finish's cost. In floats,
+    /// greatest cost to it from a node that finishes the leg, less that finish's cost. In floats,
     /// as the landmarks' costs are: for costs of up to some 30,000 their rounding comes to a few
     /// thousandths, well within the `Landmarks::ROUNDING` that a bound is lowered by.
     std::array<float, 2 * Landmarks::COUNT> m_reference{};

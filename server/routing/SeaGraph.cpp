@@ -15,7 +15,7 @@ namespace {
 
 // The file is an image of memory, for the machine that built it, followed by a checksum.
 // Change the seed with the layout, and files of the old layout are refused.
-constexpr std::uint64_t CHECKSUM_SEED = 5;
+constexpr std::uint64_t CHECKSUM_SEED = 6;
 
 using Mapping = std::shared_ptr<const char>;
 
@@ -112,8 +112,8 @@ public:
 
     bool transfer(auto &graph)
     {
-        // The mapped lists come first, where every offset is a multiple of eight.
-        fields(graph.chart.tiles, graph.chart.details, graph.nodes, graph.edges);
+        // The mapped lists come first, each where a multiple of its items' alignment falls.
+        fields(graph.chart.tiles, graph.chart.details, graph.nodes, graph.edges, graph.edgeStarts);
         resize(graph.landmarks);
         for (auto &set : graph.landmarks)
             fields(set.closed, set.costs);
@@ -251,7 +251,8 @@ std::optional<SeaGraph> SeaGraph::read(const std::filesystem::path &file)
         return std::nullopt;
     MappedStream stream(mapping.get(), size);
     SeaGraph graph;
-    if (!Archive(stream, size, mapping).transfer(graph))
+    if (!Archive(stream, size, mapping).transfer(graph)
+        || graph.edgeStarts.size() != (graph.nodes.empty() ? 0 : graph.nodes.size() + 1))
         return std::nullopt;
     return graph;
 }

@@ -18,7 +18,6 @@ struct Node
     /// An offing is where a ship from a nearby port gains the open sea. Edges lead from it to all
     /// that it sees but none lead to it, so that a search never wanders through the offings.
     std::uint32_t isOffing = false;
-    std::uint32_t firstEdge = 0;
 };
 
 /// A great-circle arc that stays at sea, or a reach of a channel.
@@ -36,8 +35,10 @@ struct Landmarks
 {
     /// How many a set holds.
     static constexpr std::size_t COUNT = 16;
-    /// Per node: COUNT costs from the landmarks to it, then COUNT from it to them.
-    using Costs = std::array<float, 2 * COUNT>;
+    /// Per node, the costs between it and each landmark. Every edge between two nodes that are not
+    /// offings has its reverse at the same cost, so they are the same either way round. No edge
+    /// leads to an offing: its costs are those from it, stored negated to say so.
+    using Costs = std::array<float, COUNT>;
 
     GateSet closed = 0;
     /// Indexed by node. Infinite where the one cannot reach the other. Rounding to a float can
@@ -73,6 +74,9 @@ struct SeaGraph
     /// From south to north.
     std::vector<Node> nodes;
     MappedList<Edge> edges;
+    /// Where the edges of each node begin, and then where the last one's end. Apart from the
+    /// nodes, whose places a search seldom needs: it finds its way there through memory alone.
+    MappedList<std::uint32_t> edgeStarts;
     /// First those of the route points, in their order, then the areas.
     std::vector<Gate> gates;
     std::vector<RoutePoint> routePoints;
@@ -83,8 +87,7 @@ struct SeaGraph
 
     std::span<const Edge> edgesFrom(NodeIndex node) const
     {
-        const std::size_t end = node + 1 < nodes.size() ? nodes[node + 1].firstEdge : edges.size();
-        return {edges.data() + nodes[node].firstEdge, edges.data() + end};
+        return {edges.data() + edgeStarts[node], edges.data() + edgeStarts[node + 1]};
     }
 
     /// Nothing if the file is missing, damaged or of another version.

@@ -39,6 +39,25 @@ std::vector<double> costsFrom(NodeIndex start, GateSet closed)
     return costs;
 }
 
+TEST(CostBound, RestsOnEdgesThatLeadBackAlikeAndNoneToAnOffing)
+{
+    // The landmarks keep one cost between a node and each of them for both ways round.
+    const SeaGraph &sea = graph();
+    for (NodeIndex from = 0; from < sea.nodes.size(); ++from) {
+        for (const Edge &edge : sea.edgesFrom(from)) {
+            ASSERT_FALSE(sea.nodes[edge.to].isOffing) << from << " to " << edge.to;
+            if (sea.nodes[from].isOffing)
+                continue;
+            // Two nodes may be joined twice, by a channel's reach and by a sightline.
+            const auto leadsBack = [&](const Edge &back) {
+                return back.to == from && back.cost == edge.cost && back.gates == edge.gates;
+            };
+            EXPECT_TRUE(std::ranges::any_of(sea.edgesFrom(edge.to), leadsBack))
+                << from << " to " << edge.to;
+        }
+    }
+}
+
 TEST(CostBound, NeverOverstatesTheCostWhateverIsClosed)
 {
     ASSERT_FALSE(graph().landmarks.empty());

@@ -12,34 +12,6 @@ namespace {
 
 using Costs = std::vector<double>;
 
-/// Every edge turned round, with the same layout as the graph's own.
-struct Reversed
-{
-    std::vector<std::uint32_t> firstEdge;
-    std::vector<Edge> edges;
-
-    explicit Reversed(const SeaGraph &graph) : firstEdge(graph.nodes.size() + 1)
-    {
-        for (NodeIndex from = 0; from < graph.nodes.size(); ++from) {
-            for (const Edge &edge : graph.edgesFrom(from))
-                ++firstEdge[edge.to + 1];
-        }
-        for (std::size_t i = 1; i < firstEdge.size(); ++i)
-            firstEdge[i] += firstEdge[i - 1];
-        edges.resize(firstEdge.back());
-        std::vector<std::uint32_t> next(firstEdge.begin(), firstEdge.end() - 1);
-        for (NodeIndex from = 0; from < graph.nodes.size(); ++from) {
-            for (const Edge &edge : graph.edgesFrom(from))
-                edges[next[edge.to]++] = {from, edge.cost, edge.gates};
-        }
-    }
-
-    std::span<const Edge> edgesFrom(NodeIndex node) const
-    {
-        return std::span(edges).subspan(firstEdge[node], firstEdge[node + 1] - firstEdge[node]);
-    }
-};
-
 /// Dijkstra's search over all of `edgesFrom`.
 Costs costsFrom(NodeIndex start, std::size_t size, auto edgesFrom, GateSet closed)
 {
@@ -87,14 +59,29 @@ std::optional<NodeIndex> nodeBeside(const SeaGraph &graph, std::size_t gate)
     return found;
 }
 
+/// The costs from every node to where `from` starts. Each edge between two nodes that are not
+/// offings has its reverse at the same cost and gates, so those are the costs from there; no edge
+/// leads to an offing, which goes by way of the nodes it has edges to.
+Costs costsBack(const SeaGraph &graph, const Costs &from, GateSet closed)
+{
+    Costs to = from;
+    for (NodeIndex node = 0; node < graph.nodes.size(); ++node) {
+        if (!graph.nodes[node].isOffing)
+            continue;
+        for (const Edge &edge : graph.edgesFrom(node)) {
+            if (!(edge.gates & closed))
+                to[node] = std::min(to[node], edge.cost + from[edge.to]);
+        }
+    }
+    return to;
+}
+
 } // namespace
 
 Landmarks findLandmarks(const SeaGraph &graph, GateSet closed)
 {
     const std::size_t size = graph.nodes.size();
     const auto forwards = [&](NodeIndex node) { return graph.edgesFrom(node); };
-    const Reversed reversed(graph);
-    const auto backwards = [&](NodeIndex node) { return reversed.edgesFrom(node); };
 
     // Each is the node that lies farthest from those chosen before it (or, for the first, from
     // some node), among those that can reach and be reached from the rest.
@@ -116,17 +103,16 @@ Landmarks findLandmarks(const SeaGraph &graph, GateSet closed)
         for (NodeIndex node = 0; node < size; ++node)
             nearest[node] = std::min(nearest[node], from.back()[node]);
     }
-    std::vector<Costs> to(chosen.size());
-    inParallel(chosen.size(),
-               [&](std::size_t i) { to[i] = costsFrom(chosen[i], size, backwards, closed); });
+    std::vector<Costs> to;
+    for (const Costs &costs : from)
+        to.push_back(costsBack(graph, costs, closed));
 
     Landmarks landmarks{.closed = closed};
     for (NodeIndex node = 0; node < size; ++node) {
+        const float sign = graph.nodes[node].isOffing ? -1 : 1;
         Landmarks::Costs costs;
-        for (std::size_t i = 0; i < Landmarks::COUNT; ++i) {
-            costs[i] = float(from[i][node]);
-            costs[Landmarks::COUNT + i] = float(to[i][node]);
-        }
+        for (std::size_t i = 0; i < Landmarks::COUNT; ++i)
+            costs[i] = sign * float(to[i][node]);
         landmarks.costs.push_back(costs);
     }
     return landmarks;
@@ -136,8 +122,6 @@ std::vector<PassageLandmark> findPassageLandmarks(const SeaGraph &graph)
 {
     const std::size_t size = graph.nodes.size();
     const auto forwards = [&](NodeIndex node) { return graph.edgesFrom(node); };
-    const Reversed reversed(graph);
-    const auto backwards = [&](NodeIndex node) { return reversed.edgesFrom(node); };
 
     std::vector<PassageLandmark> found;
     for (std::uint32_t gate = 0; gate < graph.gates.size(); ++gate) {
@@ -149,8 +133,9 @@ std::vector<PassageLandmark> findPassageLandmarks(const SeaGraph &graph)
     std::vector<std::pair<Costs, Costs>> costs(found.size());
     inParallel(found.size(), [&](std::size_t i) {
         const GateSet closed = GateSet(1) << found[i].gate;
-        costs[i] = {costsFrom(found[i].node, size, forwards, closed),
-                    costsFrom(found[i].node, size, backwards, closed)};
+        Costs from = costsFrom(found[i].node, size, forwards, closed);
+        Costs to = costsBack(graph, from, closed);
+        costs[i] = {std::move(from), std::move(to)};
     });
     for (std::size_t i = 0; i < found.size(); ++i) {
         const auto &[from, to] = costs[i];

@@ -171,13 +171,14 @@ void Network::copyInto(SeaGraph &graph) const
 
     for (const NodeIndex index : kept) {
         const Site &site = m_sites[index];
-        graph.nodes.push_back({site.place, Cell::at(site.place), site.kind == Kind::Offing,
-                               std::uint32_t(graph.edges.size())});
+        graph.nodes.push_back({site.place, Cell::at(site.place), site.kind == Kind::Offing});
+        graph.edgeStarts.push_back(std::uint32_t(graph.edges.size()));
         for (const Edge &edge : m_edges[index]) {
             if (m_reachesOcean[edge.to])
                 graph.edges.push_back({nodeOf[edge.to], edge.cost, edge.gates});
         }
     }
+    graph.edgeStarts.push_back(std::uint32_t(graph.edges.size()));
 }
 
 } // namespace brellix::routing
