@@ -101,17 +101,23 @@ double CostBound::passageBound(const Passage &passage, NodeIndex node) const
 double CostBound::landmarkBound(NodeIndex node) const
 {
     // The triangle inequality, both ways round. No edge leads to an offing, so the first half
-    // counts for nothing there. Lane by lane, so that the compiler can take several at once; a
-    // term that is not a number counts for nothing as well.
+    // counts for nothing there; an offing's costs are all negated. Lane by lane, so that the
+    // compiler can take several at once; a term that is not a number counts for nothing.
     const Landmarks::Costs &costs = m_landmarks->costs[node];
     std::array<float, LANES> best;
     best.fill(-INFINITE);
-    for (std::size_t i = 0; i < COUNT; i += LANES) {
-        for (std::size_t lane = 0; lane < LANES; ++lane) {
-            const float cost = costs[i + lane];
-            const float viaLandmark = cost < 0 ? -INFINITE : m_reference[i + lane] - cost;
-            const float toLandmark = std::abs(cost) - m_reference[COUNT + i + lane];
-            best[lane] = larger(larger(best[lane], viaLandmark), toLandmark);
+    if (std::signbit(costs[0])) {
+        for (std::size_t i = 0; i < COUNT; i += LANES) {
+            for (std::size_t lane = 0; lane < LANES; ++lane)
+                best[lane] = larger(best[lane], -costs[i + lane] - m_reference[COUNT + i + lane]);
+        }
+    } else {
+        for (std::size_t i = 0; i < COUNT; i += LANES) {
+            for (std::size_t lane = 0; lane < LANES; ++lane) {
+                const float viaLandmark = m_reference[i + lane] - costs[i + lane];
+                const float toLandmark = costs[i + lane] - m_reference[COUNT + i + lane];
+                best[lane] = larger(larger(best[lane], viaLandmark), toLandmark);
+            }
         }
     }
     return std::max(0.0, double(*std::ranges::max_element(best)) - 2 * Landmarks::ROUNDING);
