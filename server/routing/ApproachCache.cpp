@@ -25,9 +25,10 @@ std::shared_ptr<const Approaches> ApproachCache::find(const Vector &end, const V
     const Waters near{waters.graph, waters.closed & *nearby};
     auto approaches = std::make_shared<const Approaches>(findApproaches(end, otherEnd, near));
 
-    std::size_t bytes = sizeof(Harbour) + sizeof(Approaches);
-    for (const Approach &approach : approaches->toGraph)
-        bytes += sizeof(Approach) + approach.track.size() * sizeof(TrackPoint);
+    const std::size_t bytes = sizeof(decltype(m_harbours)::value_type)
+                              + sizeof(decltype(Harbour::byClosed)::value_type) + sizeof(Approaches)
+                              + approaches->toGraph.capacity() * sizeof(Approach)
+                              + approaches->steps.capacity() * sizeof(Step);
 
     const std::scoped_lock lock(m_mutex);
     m_bytes += bytes;

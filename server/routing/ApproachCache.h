@@ -25,9 +25,9 @@ private:
         std::map<GateSet, std::shared_ptr<const Approaches>> byClosed;
     };
 
-    /// As counted below, which leaves out what the allocator adds: some 12 MB in all, enough for
-    /// the ways out of some hundreds of harbours. A way out is a track of cells, so all the ports
-    /// under all the exclusions would take hundreds of megabytes.
+    /// As counted below, which leaves out the few per cent that the allocator adds. The ways out
+    /// of a harbour take some 2.5 kB, so this holds those of every port in the table, about 4.7 MB,
+    /// and of many again under other exclusions.
     static constexpr std::size_t MOST_BYTES = 8 << 20;
 
     mutable std::mutex m_mutex;

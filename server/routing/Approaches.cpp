@@ -23,6 +23,35 @@ constexpr double COST_OF_CHOICE = 30;
 constexpr double REACH = RANGE * std::numbers::sqrt2 + 2;
 /// With this much room, in miles, an end needs no approach.
 constexpr double OPEN_SEA = 20;
+static_assert(SIDE * SIDE <= std::numeric_limits<Step::Index>::max() + 1,
+              "a step must be able to stand for any cell of the square");
+
+/// The cells are numbered row by row within the square that a search keeps to.
+Cell cellOf(int index, Cell origin)
+{
+    return {origin.row + index / SIDE - RANGE, origin.column + index % SIDE - RANGE};
+}
+
+/// A way's place in a cell that it passes, as the search saw it.
+Vector placeOf(Step::Index step, const Approaches &found, Cell origin)
+{
+    return step == 0 ? found.end : toVector(cellOf(found.steps[step].cell, origin).centre());
+}
+
+/// From the end to `place`, both included.
+Track trackAlong(const Approaches &found, Step::Index last, const Vector &place, double cost)
+{
+    const Cell origin = Cell::at(found.end);
+    Track track;
+    for (Step::Index step = last;; step = found.steps[step].previous) {
+        track.push_back({placeOf(step, found, origin), found.steps[step].cost, true});
+        if (step == 0)
+            break;
+    }
+    std::ranges::reverse(track);
+    track.push_back({place, cost, true});
+    return track;
+}
 
 /// What a search notes for each cell of its square.
 struct Grid
@@ -83,28 +112,33 @@ public:
     {
         findNodesInRange();
         const std::optional<int> otherEndIndex = indexOf(Cell::at(otherEnd));
-        Approaches found;
         double limit = MOST_COST;
 
         m_frontier.offer(ORIGIN, Frontier::START, 0);
         m_grid->reached.push_back(ORIGIN);
-        m_waypoints.emplace(ORIGIN, Waypoint{m_end, false});
+        m_waypoints.emplace(ORIGIN, Waypoint{m_end, false, 0});
+        m_found.end = m_end;
+        m_found.steps.push_back({m_frontier.cost(ORIGIN), ORIGIN, 0});
         while (const auto index = m_frontier.takeBelow(limit)) {
-            if (int(*index) == otherEndIndex)
-                found.toOtherEnd = trackTo(*index, otherEnd);
+            if (int(*index) == otherEndIndex) {
+                if (const auto way = wayTo(*index, otherEnd))
+                    m_found.toOtherEnd = trackAlong(m_found, way->last, otherEnd, way->cost);
+            }
             for (const NodeInCell &here : nodesIn(*index)) {
-                if (auto track = trackTo(*index, m_waters.graph.nodes[here.node].place)) {
-                    found.toGraph.push_back({here.node, std::move(*track)});
+                if (auto way = wayTo(*index, m_waters.graph.nodes[here.node].place, here.node)) {
+                    m_found.toGraph.push_back(*way);
                     limit = std::min(limit, m_frontier.cost(*index) + COST_OF_CHOICE);
                 }
             }
             spreadFrom(*index);
         }
-        return found;
+        // The cache keeps them for long.
+        m_found.toGraph.shrink_to_fit();
+        m_found.steps.shrink_to_fit();
+        return std::move(m_found);
     }
 
 private:
-    /// The cells are numbered row by row within the square that the search keeps to.
     static constexpr int ORIGIN = RANGE * SIDE + RANGE;
 
     struct Neighbour
@@ -129,6 +163,7 @@ private:
         Vector place;
         /// Whether the way from the end to here leads through a closed gate.
         bool isBarred;
+        Step::Index step;
     };
 
     std::optional<int> indexOf(Cell cell) const
@@ -138,11 +173,6 @@ private:
         if (row < 0 || row >= SIDE || column >= SIDE)
             return std::nullopt;
         return row * SIDE + column;
-    }
-
-    Cell cellOf(int index) const
-    {
-        return {m_origin.row + index / SIDE - RANGE, m_origin.column + index % SIDE - RANGE};
     }
 
     void findNodesInRange()
@@ -193,7 +223,8 @@ private:
     double costOfMileIn(int index)
     {
         if (m_frontier.cost(index) == Frontier::UNREACHED) {
-            m_grid->costOfMile[index] = Chart::costOfMile(m_waters.graph.chart.room(cellOf(index)));
+            m_grid->costOfMile[index] =
+                Chart::costOfMile(m_waters.graph.chart.room(cellOf(index, m_origin)));
             m_grid->reached.push_back(index);
         }
         return m_grid->costOfMile[index];
@@ -201,7 +232,7 @@ private:
 
     /// Nothing if the way there leads through a closed gate. The place stands in for the centre
     /// of the cell that it lies in.
-    std::optional<Track> trackTo(int index, const Vector &place)
+    std::optional<Approach> wayTo(int index, const Vector &place, NodeIndex node = 0)
     {
         std::vector<Frontier::Index> path = m_frontier.pathTo(index);
         if (path.size() > 1)
@@ -209,14 +240,8 @@ private:
         const Waypoint &last = waypointAt(path);
         if (last.isBarred || isBarred(last.place, place))
             return std::nullopt;
-
-        Track track;
-        track.reserve(path.size() + 1);
-        for (const auto step : path)
-            track.push_back({m_waypoints.at(step).place, m_frontier.cost(step), true});
-        const double leastCost = track.back().cost + milesBetween(last.place, place);
-        track.push_back({place, std::max(m_frontier.cost(index), leastCost), true});
-        return track;
+        const double leastCost = m_frontier.cost(path.back()) + milesBetween(last.place, place);
+        return Approach{node, last.step, std::max(m_frontier.cost(index), leastCost)};
     }
 
     /// Most harbours have no closed gate near.
@@ -226,7 +251,8 @@ private:
     }
 
     /// The last cell of a path from the end, noting the cells on the way that are new. The ways
-    /// to the nodes share most of their cells, so each step is tested against the gates once.
+    /// to the nodes share most of their cells, so each step is tested against the gates once and
+    /// kept once.
     const Waypoint &waypointAt(std::span<const Frontier::Index> path)
     {
         auto known = path.end() - 1;
@@ -234,9 +260,11 @@ private:
             --known;
         for (auto next = known + 1; next != path.end(); known = next++) {
             const Waypoint &from = m_waypoints.at(*known);
-            const Vector place = toVector(cellOf(*next).centre());
-            m_waypoints.emplace(*next,
-                                Waypoint{place, from.isBarred || isBarred(from.place, place)});
+            const auto step = Step::Index(m_found.steps.size());
+            m_found.steps.push_back({m_frontier.cost(*next), Step::Index(*next), from.step});
+            const Vector place = placeOf(step, m_found, m_origin);
+            m_waypoints.emplace(
+                *next, Waypoint{place, from.isBarred || isBarred(from.place, place), step});
         }
         return m_waypoints.at(path.back());
     }
@@ -260,6 +288,7 @@ private:
     Frontier &m_frontier = m_grid->frontier;
     /// The true end stands in for the centre of its cell.
     std::unordered_map<int, Waypoint> m_waypoints;
+    Approaches m_found;
 };
 
 } // namespace
@@ -297,6 +326,11 @@ GateSet gatesWithinReach(const Vector &end, std::span<const Gate> gates)
         }
         return false;
     });
+}
+
+Track Approaches::trackOf(const Approach &approach, const SeaGraph &graph) const
+{
+    return trackAlong(*this, approach.last, graph.nodes[approach.node].place, approach.cost);
 }
 
 Approaches findApproaches(const Vector &end, const Vector &otherEnd, const Waters &waters)

@@ -4,13 +4,24 @@
 
 namespace brellix::routing {
 
+/// One of the cells that the ways out of a harbour pass, with the cell before it on the way.
+struct Step
+{
+    using Index = std::uint16_t;
+
+    double cost = 0; ///< From the end.
+    /// Within the square that the search kept to.
+    Index cell = 0;
+    Index previous = 0;
+};
+
 /// A way from one end of a leg to a node of the sea graph.
 struct Approach
 {
     NodeIndex node = 0;
-    Track track; ///< From the end to the node, both included.
-
-    double cost() const { return track.back().cost; }
+    /// The last of the steps that the way passes before the node's place.
+    Step::Index last = 0;
+    double cost = 0; ///< Of the whole way.
 };
 
 struct Approaches
@@ -22,6 +33,14 @@ struct Approaches
     /// Such an end may see any node of the graph. The search tries the nodes that it comes to
     /// by `sightline` rather than all of them here, so `toGraph` is empty.
     bool isInOpenSea = false;
+
+    /// The ways to the nodes share most of their cells, so each cell is held once, and a way is
+    /// laid out as a track only when a leg takes it. The first step stands for the end itself.
+    Vector end;
+    std::vector<Step> steps;
+
+    /// From the end to the node, both included.
+    Track trackOf(const Approach &approach, const SeaGraph &graph) const;
 };
 
 /// The straight way from an end in open sea to a place, if it costs no more than the budget.

@@ -130,10 +130,11 @@ private:
                 const Node &to = m_graph.nodes[arrival.node];
                 if (!from.isOffing || !to.isOffing)
                     continue;
-                const double budget = bestCost() - departure.cost() - arrival.cost();
+                const double budget = bestCost() - departure.cost - arrival.cost;
                 const auto cost = m_graph.chart.cost(from.place, to.place, LEAST_ROOM, budget);
                 if (cost && !m_waters.isBarred(from.place, to.place))
-                    propose(departure.track, *cost, arrival.track);
+                    propose(m_departures->trackOf(departure, m_graph), *cost,
+                            m_arrivals->trackOf(arrival, m_graph));
             }
         }
     }
@@ -153,10 +154,10 @@ private:
                 if (cost < ending->second.cost)
                     ending->second = {cost, i};
             };
-            note(arrival.node, arrival.cost());
+            note(arrival.node, arrival.cost);
             for (const Edge &edge : m_graph.edgesFrom(arrival.node)) {
                 if (!(edge.gates & m_waters.closed))
-                    note(edge.to, arrival.cost() + edge.cost);
+                    note(edge.to, arrival.cost + edge.cost);
             }
         }
         for (Finish &finish : finishes)
@@ -185,21 +186,21 @@ private:
                               m_arrivals->isInOpenSea ? sightedFinishes(horizon) : finishes);
         Frontier frontier(m_graph.nodes.size());
         for (const Approach &departure : m_departures->toGraph)
-            frontier.offer(departure.node, Frontier::START, departure.cost(),
+            frontier.offer(departure.node, Frontier::START, departure.cost,
                            bound.from(departure.node));
         std::optional<Sightings> sightings;
         if (m_departures->isInOpenSea)
             sightings.emplace(m_from, m_graph, bound);
 
         std::optional<NodeIndex> last;
-        Track arrival;
-        double gap = 0; ///< From the last node to the arrival's.
+        double gap = 0;            ///< From the last node to the arrival's.
+        std::uint32_t arrival = 0; ///< Of the arrivals, unless the end is in open sea.
+        Track sighted;             ///< From the end in open sea to the last node.
         double limit = bestCost();
-        const auto finishAt = [&](NodeIndex node, double total, double gapCost, Track track) {
+        const auto finishAt = [&](NodeIndex node, double total, double gapCost) {
             limit = total;
             last = node;
             gap = gapCost;
-            arrival = std::move(track);
         };
         for (;;) {
             while (sightings
@@ -220,15 +221,15 @@ private:
             const double cost = frontier.cost(*node);
             if (const auto ending = endings.find(*node);
                 ending != endings.end() && cost + ending->second.cost < limit) {
-                const Approach &approach = m_arrivals->toGraph[ending->second.arrival];
-                finishAt(*node, cost + ending->second.cost, ending->second.cost - approach.cost(),
-                         approach.track);
+                arrival = ending->second.arrival;
+                finishAt(*node, cost + ending->second.cost,
+                         ending->second.cost - m_arrivals->toGraph[arrival].cost);
             }
             if (m_arrivals->isInOpenSea && horizon.mayReach(m_graph.nodes[*node].place)) {
                 const Vector &place = m_graph.nodes[*node].place;
                 if (auto track = sightline(m_to, place, m_waters, limit - cost)) {
-                    const double total = cost + track->back().cost;
-                    finishAt(*node, total, 0, std::move(*track));
+                    finishAt(*node, cost + track->back().cost, 0);
+                    sighted = std::move(*track);
                 }
             }
             for (const Edge &edge : m_graph.edgesFrom(*node)) {
@@ -237,17 +238,24 @@ private:
                                    [&] { return bound.from(edge.to); });
             }
         }
-        if (last)
-            propose(trackTo(*last, frontier), gap, arrival);
+        if (!last)
+            return;
+        if (m_arrivals->isInOpenSea)
+            propose(trackTo(*last, frontier), gap, sighted);
+        else
+            propose(trackTo(*last, frontier), gap,
+                    m_arrivals->trackOf(m_arrivals->toGraph[arrival], m_graph));
     }
 
     Track trackTo(NodeIndex last, const Frontier &frontier) const
     {
         const auto path = frontier.pathTo(last);
         const NodeIndex first = path.front();
-        Track track = m_departures->isInOpenSea
-                          ? Track{{m_from, 0}, {m_graph.nodes[first].place, frontier.cost(first)}}
-                          : std::ranges::find(m_departures->toGraph, first, &Approach::node)->track;
+        Track track =
+            m_departures->isInOpenSea
+                ? Track{{m_from, 0}, {m_graph.nodes[first].place, frontier.cost(first)}}
+                : m_departures->trackOf(
+                    *std::ranges::find(m_departures->toGraph, first, &Approach::node), m_graph);
         for (const NodeIndex node : std::span(path).subspan(1))
             track.push_back({m_graph.nodes[node].place, frontier.cost(node)});
         return track;

@@ -1,6 +1,6 @@
 #include "routing/SeaRouter.h"
 
-#include "routing/Approaches.h"
+#include "routing/ApproachCache.h"
 #include "tables/PortTable.h"
 
 #include <QCoreApplication>
@@ -403,7 +403,7 @@ TEST(SeaRouter, EveryPortLiesByTheWaterAndReachesSingapore)
             if (isInOpenSea(place, graph().chart))
                 continue;
             const auto ways = findApproaches(place, {}, {graph()}).toGraph;
-            EXPECT_LT(std::ranges::min(ways, {}, &Approach::cost).cost(), 10 * Chart::costOfMile(0))
+            EXPECT_LT(std::ranges::min(ways, {}, &Approach::cost).cost, 10 * Chart::costOfMile(0))
                 << qPrintable(port.name);
         }
     };
@@ -412,6 +412,45 @@ TEST(SeaRouter, EveryPortLiesByTheWaterAndReachesSingapore)
         threads[i] = std::async(std::launch::async, check, i, threads.size());
     for (auto &thread : threads)
         thread.get();
+}
+
+TEST(ApproachCache, HoldsTheWaysOutOfEveryPortAtOnceAndLaysThemOutCellByCell)
+{
+    const auto ports = server::readPortTable((dataFolder() / "ports.csv").c_str());
+    ASSERT_EQ(ports.error, "");
+    const Waters waters{graph(), router().gatesClosedBy(USUAL)};
+    const ApproachCache cache;
+    // From the other side of the world, so that no way out leads to the other end.
+    const auto find = [&](const Vector &end) { return cache.find(end, Vector{} - end, waters); };
+
+    std::vector<std::shared_ptr<const Approaches>> first;
+    for (const server::Port &port : ports.rows)
+        first.push_back(find(toVector(Position{port.lat, port.lon})));
+    for (qsizetype i = 0; i < ports.rows.size(); ++i) {
+        const Vector end = toVector(Position{ports.rows[i].lat, ports.rows[i].lon});
+        const Approaches &found = *first[i];
+        if (found.isInOpenSea)
+            continue;
+        SCOPED_TRACE(qPrintable(ports.rows[i].name));
+        EXPECT_EQ(find(end).get(), &found);
+        for (const Approach &approach : found.toGraph) {
+            const Track track = found.trackOf(approach, graph());
+            ASSERT_GE(track.size(), 2);
+            EXPECT_EQ(track.front().place, end);
+            EXPECT_EQ(track.front().cost, 0);
+            EXPECT_EQ(track.back().place, graph().nodes[approach.node].place);
+            EXPECT_EQ(track.back().cost, approach.cost);
+            // Each point but the node's in a neighbour of the cell before.
+            for (std::size_t j = 1; j + 1 < track.size(); ++j) {
+                const Cell from = Cell::at(track[j - 1].place);
+                const Cell to = Cell::at(track[j].place);
+                const Cell step{to.row - from.row + 1, to.column - from.column + 1};
+                EXPECT_LE(unsigned(step.row), 2);
+                EXPECT_LE(step.wrappedColumn(), 2);
+                EXPECT_GT(track[j].cost, track[j - 1].cost);
+            }
+        }
+    }
 }
 
 } // namespace
