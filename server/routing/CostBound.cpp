@@ -45,8 +45,8 @@ auto larger(auto best, decltype(best) term)
 } // namespace
 
 CostBound::CostBound(const SeaGraph &graph, GateSet closed, const Vector &end,
-                     std::span<const Finish> finishes)
-    : m_graph(graph), m_end(end), m_landmarks(bestFor(graph, closed))
+                     std::span<const Finish> finishes, std::span<const float> restOfWay)
+    : m_graph(graph), m_end(end), m_landmarks(bestFor(graph, closed)), m_restOfWay(restOfWay)
 {
     const GateSet known = m_landmarks ? m_landmarks->closed : 0;
     for (const PassageLandmark &landmark : graph.passageLandmarks) {
@@ -85,7 +85,7 @@ double CostBound::from(NodeIndex node) const
     double bound = m_landmarks ? landmarkBound(node) : milesFrom(node);
     for (const Passage &passage : m_passages)
         bound = std::max(bound, passageBound(passage, node));
-    return bound;
+    return m_restOfWay.empty() ? bound : std::max(bound, double(m_restOfWay[node]));
 }
 
 double CostBound::passageBound(const Passage &passage, NodeIndex node) const

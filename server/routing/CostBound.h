@@ -22,9 +22,10 @@ double roughMilesBetween(const Vector &a, const Vector &b);
 class CostBound
 {
 public:
-    /// `finishes` lists every node at which the leg can leave the graph.
+    /// `finishes` lists every node at which the leg can leave the graph. `restOfWay`, if not
+    /// empty, holds for each node no more than the rest of the way from there costs.
     CostBound(const SeaGraph &graph, GateSet closed, const Vector &end,
-              std::span<const Finish> finishes);
+              std::span<const Finish> finishes, std::span<const float> restOfWay = {});
 
     double from(NodeIndex node) const;
     /// Quicker and looser: the great circle alone.
@@ -57,6 +58,7 @@ private:
     /// thousandths, well within the `Landmarks::ROUNDING` that a bound is lowered by.
     std::array<float, 2 * Landmarks::COUNT> m_reference{};
     std::vector<Passage> m_passages;
+    std::span<const float> m_restOfWay;
 };
 
 } // namespace brellix::routing

@@ -27,6 +27,8 @@ public:
 
     double cost(Index place) const { return m_cost[place]; }
     bool improves(Index place, double cost) const { return cost < m_cost[place]; }
+    /// What the rest of the way was said to cost, for a place that has been reached.
+    double rest(Index place) const { return m_places[place].rest; }
 
     /// Notes a way to a place, unless one as cheap is known. `rest` must not overstate the cost
     /// from there to the goal.

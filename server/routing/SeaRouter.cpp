@@ -5,6 +5,7 @@
 #include "routing/TrackSearch.h"
 
 #include <algorithm>
+#include <bit>
 #include <functional>
 #include <map>
 
@@ -64,6 +65,12 @@ double mostCostOfDetour(double cheapest)
     return cheapest * 1.01 + 15;
 }
 
+/// A search from the far end tells those searches what the rest of the way costs, so that they
+/// look only at the nodes that a track within that cost can pass. It takes about as long as two
+/// of them: in 2,000 legs, searching back for those that take at least this many passages took 9 %
+/// fewer nodes in all, and for every leg 4 % fewer.
+constexpr int LEAST_PASSAGES_TO_LOOK_BACK = 3;
+
 double milesAlong(const Track &track)
 {
     double miles = 0;
@@ -108,8 +115,9 @@ std::optional<Track> shortestTrack(const Vector &from, const Vector &to, const W
                                    GateSet opened, const ApproachCache &approaches)
 {
     const SeaGraph &graph = waters.graph;
-    const auto cheapest = [&](const Waters &sea, double most) -> std::optional<Track> {
-        const auto track = findTrack(from, to, sea, approaches, most);
+    const auto cheapest = [&](const Waters &sea, double most,
+                              std::span<const float> restOfWay = {}) -> std::optional<Track> {
+        const auto track = findTrack(from, to, sea, approaches, most, restOfWay);
         return track ? std::optional(straightened(*track, sea)) : std::nullopt;
     };
     auto best = cheapest(waters, Frontier::UNREACHED);
@@ -124,10 +132,13 @@ std::optional<Track> shortestTrack(const Vector &from, const Vector &to, const W
         taken |= gatesMet(graph.gates, (*best)[i - 1].place, (*best)[i].place,
                           passages & ~waters.closed & ~opened);
     const double mostCost = mostCostOfDetour(best->back().cost);
+    const std::vector<float> restOfWay = std::popcount(taken) >= LEAST_PASSAGES_TO_LOOK_BACK
+                                             ? findRestOfWay(from, to, waters, approaches, mostCost)
+                                             : std::vector<float>();
     for (std::size_t i = 0; i < graph.gates.size(); ++i) {
         if (!(taken >> i & 1))
             continue;
-        auto other = cheapest({graph, waters.closed | GateSet(1) << i}, mostCost);
+        auto other = cheapest({graph, waters.closed | GateSet(1) << i}, mostCost, restOfWay);
         if (other && milesAlong(*other) < milesAlong(*best))
             best = std::move(other);
     }

@@ -10,6 +10,19 @@
 namespace brellix::routing {
 namespace {
 
+/// The bounds that lead a search back from the far end fall short of the truth by a little more
+/// at one node than at the next, but never by more than their rounding. A node through which a
+/// track costs less than the limit is reached by way of nodes that promise no more than this
+/// over it.
+constexpr double SLACK = 4 * PassageLandmark::ROUNDING + 4 * Landmarks::ROUNDING;
+
+/// The float next to a cost that does not overstate it.
+float floatBelow(double cost)
+{
+    const auto rounded = float(cost);
+    return rounded > cost ? std::nextafter(rounded, -Frontier::UNREACHED) : rounded;
+}
+
 /// The nodes that an end in open sea might see, most promising first. Whether it does is asked
 /// only of those that promise more than the search has in hand.
 class Sightings
@@ -80,8 +93,9 @@ class TrackSearch
 {
 public:
     TrackSearch(const Vector &from, const Vector &to, const Waters &waters,
-                const ApproachCache &cache, double mostCost)
+                const ApproachCache &cache, double mostCost, std::span<const float> restOfWay = {})
         : m_mostCost(mostCost),
+          m_restOfWay(restOfWay),
           m_from(from),
           m_to(to),
           m_waters(waters),
@@ -96,6 +110,57 @@ public:
         tryOffingToOffing();
         tryGraph();
         return m_best;
+    }
+
+    /// Searches the graph from the far end, by the same edges turned round: between two nodes that
+    /// are not offings, each has its reverse at the same cost. Every node through which a track
+    /// may cost less than the most it may cost is taken, at what the rest of the way costs from
+    /// there.
+    std::vector<float> restOfWay() const
+    {
+        if (m_arrivals->isInOpenSea)
+            return {};
+        const std::vector<Finish> finishes = listEndings().second;
+        const CostBound bound(m_graph, m_waters.closed, m_from,
+                              m_departures->isInOpenSea ? sightedFinishes(m_from)
+                                                        : departureFinishes());
+        Frontier frontier(m_graph.nodes.size());
+        std::vector<NodeIndex> reached;
+        const auto reach = [&](NodeIndex node, NodeIndex previous, double cost) {
+            if (!frontier.improves(node, cost))
+                return;
+            if (frontier.cost(node) == Frontier::UNREACHED)
+                reached.push_back(node);
+            frontier.offer(node, previous, cost, [&] { return bound.from(node); });
+        };
+        for (const Finish &finish : finishes)
+            reach(finish.node, Frontier::START, finish.cost);
+        while (const auto node = frontier.takeBelow(m_mostCost + SLACK)) {
+            for (const Edge &edge : m_graph.edgesFrom(*node)) {
+                if (!(edge.gates & m_waters.closed))
+                    reach(edge.to, *node, frontier.cost(*node) + edge.cost);
+            }
+        }
+
+        // Through the others, no track costs less.
+        std::vector<float> rest(m_graph.nodes.size(), Frontier::UNREACHED);
+        for (const NodeIndex node : reached) {
+            if (frontier.cost(node) + frontier.rest(node) < m_mostCost)
+                rest[node] = floatBelow(frontier.cost(node));
+        }
+        // No edge leads to an offing, so the search never reaches the offings that a track may
+        // begin at.
+        for (const Approach &departure : m_departures->toGraph) {
+            if (!m_graph.nodes[departure.node].isOffing)
+                continue;
+            double least = Frontier::UNREACHED;
+            for (const Edge &edge : m_graph.edgesFrom(departure.node)) {
+                if (!(edge.gates & m_waters.closed))
+                    least = std::min(least, edge.cost + double(rest[edge.to]));
+            }
+            rest[departure.node] = floatBelow(least);
+        }
+        return rest;
     }
 
 private:
@@ -165,15 +230,32 @@ private:
         return {std::move(endings), std::move(finishes)};
     }
 
-    /// The nodes that the end of the leg may see from open sea, each with the least that the
-    /// way from there can cost.
-    std::vector<Finish> sightedFinishes(Horizon &horizon) const
+    /// The nodes that an end in open sea may see, each with the least that the way between the
+    /// two can cost.
+    std::vector<Finish> sightedFinishes(const Vector &end) const
     {
+        Horizon horizon(end, m_graph.chart);
         std::vector<Finish> finishes;
         for (NodeIndex node = 0; node < m_graph.nodes.size(); ++node) {
             const Vector &place = m_graph.nodes[node].place;
             if (horizon.mayReach(place))
-                finishes.push_back({node, roughMilesBetween(place, m_to)});
+                finishes.push_back({node, roughMilesBetween(place, end)});
+        }
+        return finishes;
+    }
+
+    /// Where a search from the far end can reach the departures, and what the rest costs from
+    /// there: an offing by way of the nodes that it has edges to.
+    std::vector<Finish> departureFinishes() const
+    {
+        std::vector<Finish> finishes;
+        for (const Approach &departure : m_departures->toGraph) {
+            if (!m_graph.nodes[departure.node].isOffing)
+                finishes.push_back({departure.node, departure.cost});
+            for (const Edge &edge : m_graph.edgesFrom(departure.node)) {
+                if (m_graph.nodes[departure.node].isOffing && !(edge.gates & m_waters.closed))
+                    finishes.push_back({edge.to, departure.cost + edge.cost});
+            }
         }
         return finishes;
     }
@@ -183,7 +265,8 @@ private:
         const auto [endings, finishes] = listEndings();
         Horizon horizon(m_to, m_graph.chart);
         const CostBound bound(m_graph, m_waters.closed, m_to,
-                              m_arrivals->isInOpenSea ? sightedFinishes(horizon) : finishes);
+                              m_arrivals->isInOpenSea ? sightedFinishes(m_to) : finishes,
+                              m_restOfWay);
         Frontier frontier(m_graph.nodes.size());
         for (const Approach &departure : m_departures->toGraph)
             frontier.offer(departure.node, Frontier::START, departure.cost,
@@ -262,6 +345,7 @@ private:
     }
 
     double m_mostCost;
+    std::span<const float> m_restOfWay;
     Vector m_from;
     Vector m_to;
     const Waters &m_waters;
@@ -274,9 +358,16 @@ private:
 } // namespace
 
 std::optional<Track> findTrack(const Vector &from, const Vector &to, const Waters &waters,
-                               const ApproachCache &cache, double mostCost)
+                               const ApproachCache &cache, double mostCost,
+                               std::span<const float> restOfWay)
 {
-    return TrackSearch(from, to, waters, cache, mostCost).run();
+    return TrackSearch(from, to, waters, cache, mostCost, restOfWay).run();
+}
+
+std::vector<float> findRestOfWay(const Vector &from, const Vector &to, const Waters &waters,
+                                 const ApproachCache &cache, double mostCost)
+{
+    return TrackSearch(from, to, waters, cache, mostCost).restOfWay();
 }
 
 } // namespace brellix::routing

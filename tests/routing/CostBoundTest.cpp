@@ -3,7 +3,8 @@
 #include "routing/Frontier.h"
 #include "routing/SeaRouter.h"
 
-#include <QCoreApplication>
+#include "BuiltSeaGraph.h"
+
 #include <gmock/gmock.h>
 
 #include <random>
@@ -12,15 +13,6 @@ using namespace brellix::routing;
 
 namespace brellix::test {
 namespace {
-
-const SeaGraph &graph()
-{
-    static const SeaGraph graph =
-        SeaGraph::read((QCoreApplication::applicationDirPath() + "/service-data/").toStdString()
-                       + SeaGraph::FILE_NAME)
-            .value();
-    return graph;
-}
 
 /// The cheapest cost from `start` to every node, by plain Dijkstra's.
 std::vector<double> costsFrom(NodeIndex start, GateSet closed)
