@@ -17,6 +17,10 @@ namespace {
 // Change the seed with the layout, and files of the old layout are refused.
 constexpr std::uint64_t CHECKSUM_SEED = 6;
 
+// The file holds these as they lie in memory, so they have no padding, whose bytes are not set.
+static_assert(sizeof(Node) == sizeof(Vector) + sizeof(Cell) + 2 * sizeof(std::uint32_t));
+static_assert(sizeof(Edge) == sizeof(NodeIndex) + sizeof(float) + sizeof(GateSet));
+
 using Mapping = std::shared_ptr<const char>;
 
 /// Null if the file cannot be mapped.

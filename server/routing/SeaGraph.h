@@ -18,6 +18,8 @@ struct Node
     /// An offing is where a ship from a nearby port gains the open sea. Edges lead from it to all
     /// that it sees but none lead to it, so that a search never wanders through the offings.
     std::uint32_t isOffing = false;
+    /// Makes up the layout to whole doubles, so that no byte goes into the file unset.
+    std::uint32_t unused = 0;
 };
 
 /// A great-circle arc that stays at sea, or a reach of a channel.
