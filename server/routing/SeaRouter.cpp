@@ -66,9 +66,9 @@ double mostCostOfDetour(double cheapest)
 }
 
 /// A search from the far end tells those searches what the rest of the way costs, so that they
-/// look only at the nodes that a track within that cost can pass. It takes about as long as two
-/// of them: in 2,000 legs, searching back for those that take at least this many passages took 9 %
-/// fewer nodes in all, and for every leg 4 % fewer.
+/// look only at the nodes that a track within their limit can pass. It takes about as long as two
+/// of them. Of 2,000 legs, searching back for those that take at least this many passages took
+/// 9 % fewer nodes in all; searching back for every leg, 4 % fewer.
 constexpr int LEAST_PASSAGES_TO_LOOK_BACK = 3;
 
 double milesAlong(const Track &track)
