@@ -118,12 +118,12 @@ public:
     /// there.
     std::vector<float> restOfWay() const
     {
-        if (m_arrivals->isInOpenSea)
+        // An end in open sea sees too many nodes: the ones it finishes at, or the offings that a
+        // track may begin at.
+        if (m_arrivals->isInOpenSea || m_departures->isInOpenSea)
             return {};
         const std::vector<Finish> finishes = listEndings().second;
-        const CostBound bound(m_graph, m_waters.closed, m_from,
-                              m_departures->isInOpenSea ? sightedFinishes(m_from)
-                                                        : departureFinishes());
+        const CostBound bound(m_graph, m_waters.closed, m_from, departureFinishes());
         Frontier frontier(m_graph.nodes.size());
         std::vector<NodeIndex> reached;
         const auto reach = [&](NodeIndex node, NodeIndex previous, double cost) {
@@ -230,16 +230,15 @@ private:
         return {std::move(endings), std::move(finishes)};
     }
 
-    /// The nodes that an end in open sea may see, each with the least that the way between the
-    /// two can cost.
-    std::vector<Finish> sightedFinishes(const Vector &end) const
+    /// The nodes that the end of the leg may see from open sea, each with the least that the
+    /// way from there can cost.
+    std::vector<Finish> sightedFinishes(Horizon &horizon) const
     {
-        Horizon horizon(end, m_graph.chart);
         std::vector<Finish> finishes;
         for (NodeIndex node = 0; node < m_graph.nodes.size(); ++node) {
             const Vector &place = m_graph.nodes[node].place;
             if (horizon.mayReach(place))
-                finishes.push_back({node, roughMilesBetween(place, end)});
+                finishes.push_back({node, roughMilesBetween(place, m_to)});
         }
         return finishes;
     }
@@ -265,7 +264,7 @@ private:
         const auto [endings, finishes] = listEndings();
         Horizon horizon(m_to, m_graph.chart);
         const CostBound bound(m_graph, m_waters.closed, m_to,
-                              m_arrivals->isInOpenSea ? sightedFinishes(m_to) : finishes,
+                              m_arrivals->isInOpenSea ? sightedFinishes(horizon) : finishes,
                               m_restOfWay);
         Frontier frontier(m_graph.nodes.size());
         for (const Approach &departure : m_departures->toGraph)

@@ -22,7 +22,7 @@ std::optional<Track> findTrack(const Vector &from, const Vector &to, const Water
 /// For each node, no more than the rest of the way from there to `to` costs: exactly, but for
 /// the rounding to a float, where a track from `from` through it may cost less than `mostCost`,
 /// and infinity elsewhere. The searches for tracks that keep out of more than `waters` does then
-/// look only at the nodes that such a track can pass. Empty where the end lies in open sea.
+/// look only at the nodes that such a track can pass. Empty where an end lies in open sea.
 std::vector<float> findRestOfWay(const Vector &from, const Vector &to, const Waters &waters,
                                  const ApproachCache &cache, double mostCost);
 
