@@ -249,10 +249,12 @@ private:
     {
         std::vector<Finish> finishes;
         for (const Approach &departure : m_departures->toGraph) {
-            if (!m_graph.nodes[departure.node].isOffing)
+            if (!m_graph.nodes[departure.node].isOffing) {
                 finishes.push_back({departure.node, departure.cost});
+                continue;
+            }
             for (const Edge &edge : m_graph.edgesFrom(departure.node)) {
-                if (m_graph.nodes[departure.node].isOffing && !(edge.gates & m_waters.closed))
+                if (!(edge.gates & m_waters.closed))
                     finishes.push_back({edge.to, departure.cost + edge.cost});
             }
         }
