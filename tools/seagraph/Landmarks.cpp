@@ -12,20 +12,20 @@ namespace {
 
 using Costs = std::vector<double>;
 
-/// Dijkstra's search over all of `edgesFrom`.
-Costs costsFrom(NodeIndex start, std::size_t size, auto edgesFrom, GateSet closed)
+/// Dijkstra's search from `start` over every edge that `closed` leaves open.
+Costs costsFrom(const SeaGraph &graph, NodeIndex start, GateSet closed)
 {
-    Frontier frontier(size);
+    Frontier frontier(graph.nodes.size());
     frontier.offer(start, Frontier::START, 0);
     while (const auto node = frontier.takeBelow(Frontier::UNREACHED)) {
         const double cost = frontier.cost(*node);
-        for (const Edge &edge : edgesFrom(*node)) {
+        for (const Edge &edge : graph.edgesFrom(*node)) {
             if (!(edge.gates & closed))
                 frontier.offer(edge.to, *node, cost + edge.cost);
         }
     }
-    Costs costs(size);
-    for (NodeIndex node = 0; node < size; ++node)
+    Costs costs(graph.nodes.size());
+    for (NodeIndex node = 0; node < graph.nodes.size(); ++node)
         costs[node] = frontier.cost(node);
     return costs;
 }
@@ -81,13 +81,12 @@ Costs costsBack(const SeaGraph &graph, const Costs &from, GateSet closed)
 Landmarks findLandmarks(const SeaGraph &graph, GateSet closed)
 {
     const std::size_t size = graph.nodes.size();
-    const auto forwards = [&](NodeIndex node) { return graph.edgesFrom(node); };
 
     // Each is the node that lies farthest from those chosen before it (or, for the first, from
     // some node), among those that can reach and be reached from the rest.
     std::vector<NodeIndex> chosen;
     std::vector<Costs> from;
-    Costs nearest = costsFrom(NodeIndex(size / 2), size, forwards, closed);
+    Costs nearest = costsFrom(graph, NodeIndex(size / 2), closed);
     while (chosen.size() < Landmarks::COUNT) {
         double farthest = -1;
         NodeIndex next = 0;
@@ -99,7 +98,7 @@ Landmarks findLandmarks(const SeaGraph &graph, GateSet closed)
             }
         }
         chosen.push_back(next);
-        from.push_back(costsFrom(next, size, forwards, closed));
+        from.push_back(costsFrom(graph, next, closed));
         for (NodeIndex node = 0; node < size; ++node)
             nearest[node] = std::min(nearest[node], from.back()[node]);
     }
@@ -120,12 +119,11 @@ Landmarks findLandmarks(const SeaGraph &graph, GateSet closed)
 
 std::vector<PassageLandmark> findPassageLandmarks(const SeaGraph &graph)
 {
-    const std::size_t size = graph.nodes.size();
-    const auto forwards = [&](NodeIndex node) { return graph.edgesFrom(node); };
-
     std::vector<PassageLandmark> found;
     for (std::uint32_t gate = 0; gate < graph.gates.size(); ++gate) {
-        if (const auto node = nodeBeside(graph, gate); node && !graph.gates[gate].isArea())
+        if (graph.gates[gate].isArea())
+            continue;
+        if (const auto node = nodeBeside(graph, gate))
             found.push_back({.gate = gate, .node = *node});
     }
     // Either side of the passage will do: a leg from that side has to go round to its far end,
@@ -133,13 +131,13 @@ std::vector<PassageLandmark> findPassageLandmarks(const SeaGraph &graph)
     std::vector<std::pair<Costs, Costs>> costs(found.size());
     inParallel(found.size(), [&](std::size_t i) {
         const GateSet closed = GateSet(1) << found[i].gate;
-        Costs from = costsFrom(found[i].node, size, forwards, closed);
+        Costs from = costsFrom(graph, found[i].node, closed);
         Costs to = costsBack(graph, from, closed);
         costs[i] = {std::move(from), std::move(to)};
     });
     for (std::size_t i = 0; i < found.size(); ++i) {
         const auto &[from, to] = costs[i];
-        for (NodeIndex node = 0; node < size; ++node)
+        for (NodeIndex node = 0; node < graph.nodes.size(); ++node)
             found[i].costs.push_back({rounded(from[node]), rounded(to[node])});
     }
     return found;
