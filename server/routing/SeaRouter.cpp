@@ -1,7 +1,6 @@
 #include "routing/SeaRouter.h"
 
 #include "routing/ApproachCache.h"
-#include "routing/Frontier.h"
 #include "routing/TrackSearch.h"
 
 #include <algorithm>
@@ -66,9 +65,11 @@ double mostCostOfDetour(double cheapest)
 }
 
 /// A search from the far end tells those searches what the rest of the way costs, so that they
-/// look only at the nodes that a track within their limit can pass. It takes about as long as two
-/// of them. Of 2,000 legs, searching back for those that take at least this many passages took
-/// 9 % fewer nodes in all; searching back for every leg, 4 % fewer.
+/// look only at the nodes that a track within their limit can pass, and need not search at all
+/// where those nodes no longer join the ends. The first search goes on past the cheapest track
+/// for it, to keep it to those nodes too. Of 2,000 legs, doing so for those that take at least
+/// this many passages took 10.2 M nodes in all searches, against 14.4 M without the first
+/// search's help and 15.9 M without the search from the far end.
 constexpr int LEAST_PASSAGES_TO_LOOK_BACK = 3;
 
 double milesAlong(const Track &track)
@@ -120,9 +121,10 @@ std::optional<Track> shortestTrack(const Vector &from, const Vector &to, const W
         const auto track = findTrack(from, to, sea, approaches, most, restOfWay);
         return track ? std::optional(straightened(*track, sea)) : std::nullopt;
     };
-    auto best = cheapest(waters, Frontier::UNREACHED);
-    if (!best)
+    CheapestTrack first(from, to, waters, approaches);
+    if (!first.track())
         return std::nullopt;
+    std::optional<Track> best = straightened(*first.track(), waters);
 
     // The search weighs miles near the shore and in channels, so the cheapest track can be longer
     // than one that avoids a passage it takes. Closing more must never make a route shorter.
@@ -132,9 +134,11 @@ std::optional<Track> shortestTrack(const Vector &from, const Vector &to, const W
         taken |= gatesMet(graph.gates, (*best)[i - 1].place, (*best)[i].place,
                           passages & ~waters.closed & ~opened);
     const double mostCost = mostCostOfDetour(best->back().cost);
-    const std::vector<float> restOfWay = std::popcount(taken) >= LEAST_PASSAGES_TO_LOOK_BACK
-                                             ? findRestOfWay(from, to, waters, approaches, mostCost)
-                                             : std::vector<float>();
+    std::vector<float> restOfWay;
+    if (std::popcount(taken) >= LEAST_PASSAGES_TO_LOOK_BACK) {
+        const std::vector<float> way = first.wayThere(mostCost);
+        restOfWay = findRestOfWay(from, to, waters, approaches, mostCost, way);
+    }
     for (std::size_t i = 0; i < graph.gates.size(); ++i) {
         if (!(taken >> i & 1))
             continue;

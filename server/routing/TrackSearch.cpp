@@ -10,10 +10,7 @@
 namespace brellix::routing {
 namespace {
 
-/// The bounds that lead a search back from the far end fall short of the truth by a little more
-/// at one node than at the next, but never by more than their rounding. A node through which a
-/// track costs less than the limit is reached by way of nodes that promise no more than this
-/// over it.
+/// How far past a limit a search goes to be sure of the costs of the nodes within it.
 constexpr double SLACK = 4 * PassageLandmark::ROUNDING + 4 * Landmarks::ROUNDING;
 
 /// The float next to a cost that does not overstate it.
@@ -88,6 +85,73 @@ private:
     std::vector<Entry> m_queue;
 };
 
+/// One search's way over the graph's edges, from either end, and the nodes it has reached.
+class Sweep
+{
+public:
+    Sweep(const Waters &waters, CostBound bound)
+        : m_waters(waters), m_bound(std::move(bound)), m_frontier(waters.graph.nodes.size())
+    {}
+
+    const CostBound &bound() const { return m_bound; }
+    const Frontier &frontier() const { return m_frontier; }
+
+    void reach(NodeIndex node, NodeIndex previous, double cost)
+    {
+        if (!m_frontier.improves(node, cost))
+            return;
+        if (m_frontier.cost(node) == Frontier::UNREACHED)
+            m_reached.push_back(node);
+        m_frontier.offer(node, previous, cost, [&] { return m_bound.from(node); });
+    }
+
+    /// The most promising node not yet taken, as long as its promise is below the limit.
+    std::optional<NodeIndex> take(double limit)
+    {
+        const auto node = m_frontier.takeBelow(limit);
+        // The search mostly waits for memory. The node in front is most often the next one
+        // taken, so its edges are fetched while this one's are gone through.
+        if (const auto next = m_frontier.next(); node && next)
+            __builtin_prefetch(m_waters.graph.edgesFrom(*next).data());
+        return node;
+    }
+
+    /// Offers the way on along each open edge of a node that has been taken.
+    void expand(NodeIndex node)
+    {
+        const double cost = m_frontier.cost(node);
+        for (const Edge &edge : m_waters.graph.edgesFrom(node)) {
+            if (m_frontier.improves(edge.to, cost + edge.cost) && !(edge.gates & m_waters.closed))
+                reach(edge.to, node, cost + edge.cost);
+        }
+    }
+
+    /// Takes every node that promises less than the limit, by a little, to say for each node
+    /// what the way from the start costs, where a track through it may cost less than `mostCost`,
+    /// and infinity elsewhere. The bounds fall short of the truth by a little more at one node
+    /// than at the next, but never by more than their rounding, so the way to a node within the
+    /// limit is taken by way of nodes that promise no more than `SLACK` over it.
+    std::vector<float> costsWithin(double mostCost)
+    {
+        while (const auto node = take(mostCost + SLACK))
+            expand(*node);
+        std::vector<float> costs(m_waters.graph.nodes.size(), Frontier::UNREACHED);
+        for (const NodeIndex node : m_reached) {
+            if (m_frontier.cost(node) + m_frontier.rest(node) < mostCost)
+                costs[node] = floatBelow(m_frontier.cost(node));
+        }
+        return costs;
+    }
+
+private:
+    const Waters &m_waters;
+    CostBound m_bound;
+    Frontier m_frontier;
+    std::vector<NodeIndex> m_reached;
+};
+
+} // namespace
+
 /// Tries the three ways of joining two ends, each of which must beat the best so far.
 class TrackSearch
 {
@@ -108,46 +172,68 @@ public:
     {
         tryInshore();
         tryOffingToOffing();
-        tryGraph();
+        if (m_restOfWay.empty() || joinsEnds(m_restOfWay))
+            tryGraph();
         return m_best;
+    }
+
+    /// Whether the nodes through which a track may cost less than the most it may cost, those
+    /// that the rest of the way knows, join the ends of the leg in these waters: where they do
+    /// not, no such track is to be found, and there is no need to weigh one.
+    bool joinsEnds(std::span<const float> restOfWay) const
+    {
+        const Endings endings = listEndings().first;
+        std::vector<bool> seen(m_graph.nodes.size());
+        std::vector<NodeIndex> next;
+        const auto see = [&](NodeIndex node) {
+            if (!seen[node] && restOfWay[node] < Frontier::UNREACHED) {
+                seen[node] = true;
+                next.push_back(node);
+            }
+        };
+        for (const Approach &departure : m_departures->toGraph)
+            see(departure.node);
+        while (!next.empty()) {
+            const NodeIndex node = next.back();
+            next.pop_back();
+            if (endings.contains(node))
+                return true;
+            for (const Edge &edge : m_graph.edgesFrom(node)) {
+                if (!(edge.gates & m_waters.closed))
+                    see(edge.to);
+            }
+        }
+        return false;
+    }
+
+    /// Goes on with the search of the graph past the track that it found, to say for each node
+    /// what the way there costs from the start, as `Sweep::costsWithin` does. Empty where an end
+    /// lies in open sea, as the rest of the way is. The search is done with then.
+    std::vector<float> wayThere(double mostCost)
+    {
+        if (!m_sweep || m_arrivals->isInOpenSea || m_departures->isInOpenSea)
+            return {};
+        std::vector<float> costs = m_sweep->costsWithin(mostCost);
+        m_sweep.reset();
+        return costs;
     }
 
     /// Searches the graph from the far end, by the same edges turned round: between two nodes that
     /// are not offings, each has its reverse at the same cost. Every node through which a track
     /// may cost less than the most it may cost is taken, at what the rest of the way costs from
-    /// there.
-    std::vector<float> restOfWay() const
+    /// there. `wayThere`, if not empty, comes from `wayThere` with the same cost, and keeps the
+    /// search to the nodes that such a track can pass.
+    std::vector<float> restOfWay(std::span<const float> wayThere) const
     {
         // An end in open sea sees too many nodes: the ones it finishes at, or the offings that a
         // track may begin at.
         if (m_arrivals->isInOpenSea || m_departures->isInOpenSea)
             return {};
-        const std::vector<Finish> finishes = listEndings().second;
-        const CostBound bound(m_graph, m_waters.closed, m_from, departureFinishes());
-        Frontier frontier(m_graph.nodes.size());
-        std::vector<NodeIndex> reached;
-        const auto reach = [&](NodeIndex node, NodeIndex previous, double cost) {
-            if (!frontier.improves(node, cost))
-                return;
-            if (frontier.cost(node) == Frontier::UNREACHED)
-                reached.push_back(node);
-            frontier.offer(node, previous, cost, [&] { return bound.from(node); });
-        };
-        for (const Finish &finish : finishes)
-            reach(finish.node, Frontier::START, finish.cost);
-        while (const auto node = frontier.takeBelow(m_mostCost + SLACK)) {
-            for (const Edge &edge : m_graph.edgesFrom(*node)) {
-                if (!(edge.gates & m_waters.closed))
-                    reach(edge.to, *node, frontier.cost(*node) + edge.cost);
-            }
-        }
-
-        // Through the others, no track costs less.
-        std::vector<float> rest(m_graph.nodes.size(), Frontier::UNREACHED);
-        for (const NodeIndex node : reached) {
-            if (frontier.cost(node) + frontier.rest(node) < m_mostCost)
-                rest[node] = floatBelow(frontier.cost(node));
-        }
+        Sweep sweep(m_waters,
+                    CostBound(m_graph, m_waters.closed, m_from, departureFinishes(), wayThere));
+        for (const Finish &finish : listEndings().second)
+            sweep.reach(finish.node, Frontier::START, finish.cost);
+        std::vector<float> rest = sweep.costsWithin(m_mostCost);
         // No edge leads to an offing, so the search never reaches the offings that a track may
         // begin at.
         for (const Approach &departure : m_departures->toGraph) {
@@ -265,16 +351,16 @@ private:
     {
         const auto [endings, finishes] = listEndings();
         Horizon horizon(m_to, m_graph.chart);
-        const CostBound bound(m_graph, m_waters.closed, m_to,
-                              m_arrivals->isInOpenSea ? sightedFinishes(horizon) : finishes,
-                              m_restOfWay);
-        Frontier frontier(m_graph.nodes.size());
+        Sweep &sweep = m_sweep.emplace(
+            m_waters,
+            CostBound(m_graph, m_waters.closed, m_to,
+                      m_arrivals->isInOpenSea ? sightedFinishes(horizon) : finishes, m_restOfWay));
+        const Frontier &frontier = sweep.frontier();
         for (const Approach &departure : m_departures->toGraph)
-            frontier.offer(departure.node, Frontier::START, departure.cost,
-                           bound.from(departure.node));
+            sweep.reach(departure.node, Frontier::START, departure.cost);
         std::optional<Sightings> sightings;
         if (m_departures->isInOpenSea)
-            sightings.emplace(m_from, m_graph, bound);
+            sightings.emplace(m_from, m_graph, sweep.bound());
 
         std::optional<NodeIndex> last;
         double gap = 0;            ///< From the last node to the arrival's.
@@ -290,18 +376,14 @@ private:
             while (sightings
                    && sightings->nextPromise() < std::min(frontier.nextPromise(), limit)) {
                 const NodeIndex node = sightings->take();
-                const double rest = bound.from(node);
+                const double rest = sweep.bound().from(node);
                 if (auto track =
                         sightline(m_from, m_graph.nodes[node].place, m_waters, limit - rest))
-                    frontier.offer(node, Frontier::START, track->back().cost, rest);
+                    sweep.reach(node, Frontier::START, track->back().cost);
             }
-            const auto node = frontier.takeBelow(limit);
+            const auto node = sweep.take(limit);
             if (!node)
                 break;
-            // The search mostly waits for memory. The node in front is most often the next one
-            // taken, so its edges are fetched while this one's are gone through.
-            if (const auto next = frontier.next())
-                __builtin_prefetch(m_graph.edgesFrom(*next).data());
             const double cost = frontier.cost(*node);
             if (const auto ending = endings.find(*node);
                 ending != endings.end() && cost + ending->second.cost < limit) {
@@ -316,11 +398,7 @@ private:
                     sighted = std::move(*track);
                 }
             }
-            for (const Edge &edge : m_graph.edgesFrom(*node)) {
-                if (frontier.improves(edge.to, cost + edge.cost) && !(edge.gates & m_waters.closed))
-                    frontier.offer(edge.to, *node, cost + edge.cost,
-                                   [&] { return bound.from(edge.to); });
-            }
+            sweep.expand(*node);
         }
         if (!last)
             return;
@@ -354,9 +432,9 @@ private:
     std::shared_ptr<const Approaches> m_departures;
     std::shared_ptr<const Approaches> m_arrivals;
     std::optional<Track> m_best;
+    /// The search of the graph, kept for `wayThere`.
+    std::optional<Sweep> m_sweep;
 };
-
-} // namespace
 
 std::optional<Track> findTrack(const Vector &from, const Vector &to, const Waters &waters,
                                const ApproachCache &cache, double mostCost,
@@ -365,10 +443,24 @@ std::optional<Track> findTrack(const Vector &from, const Vector &to, const Water
     return TrackSearch(from, to, waters, cache, mostCost, restOfWay).run();
 }
 
-std::vector<float> findRestOfWay(const Vector &from, const Vector &to, const Waters &waters,
-                                 const ApproachCache &cache, double mostCost)
+CheapestTrack::CheapestTrack(const Vector &from, const Vector &to, const Waters &waters,
+                             const ApproachCache &cache)
+    : m_search(std::make_unique<TrackSearch>(from, to, waters, cache, Frontier::UNREACHED)),
+      m_track(m_search->run())
+{}
+
+CheapestTrack::~CheapestTrack() = default;
+
+std::vector<float> CheapestTrack::wayThere(double mostCost)
 {
-    return TrackSearch(from, to, waters, cache, mostCost).restOfWay();
+    return m_search->wayThere(mostCost);
+}
+
+std::vector<float> findRestOfWay(const Vector &from, const Vector &to, const Waters &waters,
+                                 const ApproachCache &cache, double mostCost,
+                                 std::span<const float> wayThere)
+{
+    return TrackSearch(from, to, waters, cache, mostCost).restOfWay(wayThere);
 }
 
 } // namespace brellix::routing

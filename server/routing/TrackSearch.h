@@ -2,6 +2,7 @@
 
 #include "routing/Track.h"
 
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -19,11 +20,37 @@ std::optional<Track> findTrack(const Vector &from, const Vector &to, const Water
                                double mostCost = std::numeric_limits<double>::infinity(),
                                std::span<const float> restOfWay = {});
 
+class TrackSearch;
+
+/// The cheapest track between two places, as `findTrack` finds it, by a search that can then go
+/// on past it.
+class CheapestTrack
+{
+public:
+    CheapestTrack(const Vector &from, const Vector &to, const Waters &waters,
+                  const ApproachCache &cache);
+    ~CheapestTrack();
+
+    const std::optional<Track> &track() const { return m_track; }
+
+    /// For each node, no more than the way there from `from` costs: exactly, but for the rounding
+    /// to a float, where a track through it may cost less than `mostCost`, and infinity
+    /// elsewhere. Empty where an end lies in open sea. It can be asked once.
+    std::vector<float> wayThere(double mostCost);
+
+private:
+    std::unique_ptr<TrackSearch> m_search;
+    std::optional<Track> m_track;
+};
+
 /// For each node, no more than the rest of the way from there to `to` costs: exactly, but for
 /// the rounding to a float, where a track from `from` through it may cost less than `mostCost`,
 /// and infinity elsewhere. The searches for tracks that keep out of more than `waters` does then
-/// look only at the nodes that such a track can pass. Empty where an end lies in open sea.
+/// look only at the nodes that such a track can pass. `wayThere`, if not empty, comes from
+/// `CheapestTrack::wayThere` with the same places, waters and cost; it spares this search the
+/// nodes that no such track can pass. Empty where an end lies in open sea.
 std::vector<float> findRestOfWay(const Vector &from, const Vector &to, const Waters &waters,
-                                 const ApproachCache &cache, double mostCost);
+                                 const ApproachCache &cache, double mostCost,
+                                 std::span<const float> wayThere = {});
 
 } // namespace brellix::routing

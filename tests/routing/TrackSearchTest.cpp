@@ -12,7 +12,7 @@ using namespace brellix::routing;
 namespace brellix::test {
 namespace {
 
-TEST(TrackSearch, TheRestOfTheWayFromTheFarEndLeavesEveryTrackAsItWas)
+TEST(TrackSearch, TheWayThereAndTheRestOfTheWayLeaveEveryTrackAsItWas)
 {
     // Long voyages, which take many passages. Each is searched again with one more closed, the
     // way the router looks for a shorter track that keeps out of a passage.
@@ -27,8 +27,10 @@ TEST(TrackSearch, TheRestOfTheWayFromTheFarEndLeavesEveryTrackAsItWas)
     for (const auto &[start, end] : voyages) {
         const Vector from = toVector(start);
         const Vector to = toVector(end);
-        const double mostCost = findTrack(from, to, usual, cache)->back().cost * 1.05;
-        const std::vector<float> rest = findRestOfWay(from, to, usual, cache, mostCost);
+        CheapestTrack first(from, to, usual, cache);
+        const double mostCost = first.track()->back().cost * 1.05;
+        const std::vector<float> rest =
+            findRestOfWay(from, to, usual, cache, mostCost, first.wayThere(mostCost));
         ASSERT_EQ(rest.size(), graph().nodes.size());
         EXPECT_GT(std::ranges::count(rest, Frontier::UNREACHED), graph().nodes.size() / 2)
             << "The far search should rule most of the world out.";
