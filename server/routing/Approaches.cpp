@@ -60,6 +60,10 @@ struct Grid
     /// Valid for the cells that the search has reached.
     std::unique_ptr<double[]> costOfMile = std::make_unique_for_overwrite<double[]>(SIDE * SIDE);
     std::vector<Frontier::Index> reached;
+    /// For each cell that a way has been offered to, a cell still looked for that the cell before
+    /// it could reach, and most often it too.
+    std::unique_ptr<Step::Index[]> towards =
+        std::make_unique_for_overwrite<Step::Index[]>(SIDE * SIDE);
 };
 
 /// The grids that searches have finished with, ready for the next ones: a fresh grid takes longer
@@ -110,12 +114,13 @@ public:
 
     Approaches run(const Vector &otherEnd)
     {
-        findNodesInRange();
         const std::optional<int> otherEndIndex = indexOf(Cell::at(otherEnd));
+        findNodesInRange(otherEndIndex);
         double limit = MOST_COST;
 
         m_frontier.offer(ORIGIN, Frontier::START, 0);
         m_grid->reached.push_back(ORIGIN);
+        m_grid->towards[ORIGIN] = ORIGIN;
         m_waypoints.emplace(ORIGIN, Waypoint{m_end, false, 0});
         m_found.end = m_end;
         m_found.steps.push_back({m_frontier.cost(ORIGIN), ORIGIN, 0});
@@ -127,10 +132,20 @@ public:
             for (const NodeInCell &here : nodesIn(*index)) {
                 if (auto way = wayTo(*index, m_waters.graph.nodes[here.node].place, here.node)) {
                     m_found.toGraph.push_back(*way);
-                    limit = std::min(limit, m_frontier.cost(*index) + COST_OF_CHOICE);
+                    if (m_frontier.cost(*index) + COST_OF_CHOICE < limit) {
+                        limit = m_frontier.cost(*index) + COST_OF_CHOICE;
+                        forgetWantedBeyond(limit);
+                    }
                 }
             }
-            spreadFrom(*index);
+            if (m_isWanted[*index])
+                forget(*index);
+            if (m_wanted.empty())
+                break;
+            // Until a node sets the limit, every node in range is wanted, and a cell is not worth
+            // testing against them all.
+            if (limit == MOST_COST || canLeadToWanted(*index, limit))
+                spreadFrom(*index);
         }
         // The cache keeps them for long.
         m_found.toGraph.shrink_to_fit();
@@ -148,6 +163,21 @@ private:
     };
     static constexpr std::array<Neighbour, 8> NEIGHBOURS{
         {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 0}, {1, 1}}};
+    static constexpr std::size_t EAST = 4;
+    static constexpr std::size_t NORTH = 6;
+    static constexpr std::size_t NORTH_EAST = 7;
+    /// More than the rounding of any sum of steps that a search within its square can come to.
+    static constexpr double ROUNDING = 1e-6;
+
+    /// A cell of the square, by its number and by its row and column there.
+    struct InSquare
+    {
+        int index;
+        int row;
+        int column;
+
+        static InSquare at(int index) { return {index, index / SIDE, index % SIDE}; }
+    };
 
     struct NodeInCell
     {
@@ -175,7 +205,8 @@ private:
         return row * SIDE + column;
     }
 
-    void findNodesInRange()
+    /// And the cells that the search looks for: those of the nodes and of the other end.
+    void findNodesInRange(std::optional<int> otherEndIndex)
     {
         const auto &nodes = m_waters.graph.nodes;
         auto node = std::ranges::lower_bound(nodes, m_origin.row - RANGE, {},
@@ -187,6 +218,66 @@ private:
             }
         }
         std::ranges::sort(m_nodes);
+
+        for (const NodeInCell &here : m_nodes) {
+            if (m_wanted.empty() || m_wanted.back().index != here.index)
+                m_wanted.push_back(InSquare::at(here.index));
+        }
+        if (otherEndIndex && !m_holdsNode[*otherEndIndex])
+            m_wanted.push_back(InSquare::at(*otherEndIndex));
+        for (const InSquare &wanted : m_wanted)
+            m_isWanted[wanted.index] = true;
+    }
+
+    /// The least that a way between two cells can cost: every mile costs at least one, and a
+    /// step across both a row and a column saves on one along each.
+    double leastCostBetween(const InSquare &from, const InSquare &to) const
+    {
+        const int rows = std::abs(from.row - to.row);
+        const int columns = std::abs(from.column - to.column);
+        return rows * m_milesTo[NORTH] + columns * m_milesTo[EAST]
+               + std::min(rows, columns)
+                     * (m_milesTo[NORTH_EAST] - m_milesTo[NORTH] - m_milesTo[EAST]);
+    }
+
+    void forget(int wanted)
+    {
+        std::erase_if(m_wanted, [&](const InSquare &cell) { return cell.index == wanted; });
+        m_isWanted[wanted] = false;
+    }
+
+    /// A cell that no way within the limit can reach is not looked for.
+    void forgetWantedBeyond(double limit)
+    {
+        std::erase_if(m_wanted, [&](const InSquare &wanted) {
+            const bool isBeyond =
+                leastCostBetween(InSquare::at(ORIGIN), wanted) - ROUNDING >= limit;
+            m_isWanted[wanted.index] = !isBeyond;
+            return isBeyond;
+        });
+    }
+
+    /// Whether a way on from this cell could reach a cell still looked for within the limit. If
+    /// not, the cells beyond it matter to no way that the search keeps.
+    bool canLeadToWanted(int index, double limit)
+    {
+        const double rest = limit - m_frontier.cost(index) + ROUNDING;
+        const InSquare here = InSquare::at(index);
+        // Each row on the way costs at least one: the quick test rules out most of them.
+        const auto reaches = [&](const InSquare &wanted) {
+            return std::abs(here.row - wanted.row) < rest && leastCostBetween(here, wanted) < rest;
+        };
+        // Most often the cell that the way here could reach.
+        const int likely = m_grid->towards[index];
+        if (m_isWanted[likely] && reaches(InSquare::at(likely))) {
+            m_towards = likely;
+            return true;
+        }
+        const auto reached = std::ranges::find_if(m_wanted, reaches);
+        if (reached == m_wanted.end())
+            return false;
+        m_towards = reached->index;
+        return true;
     }
 
     /// In the order of the graph.
@@ -214,8 +305,10 @@ private:
             if (m_frontier.cost(next) <= cost)
                 continue;
             const double nextCost = cost + m_milesTo[i] * costOfMileIn(next);
-            if (m_frontier.improves(next, nextCost))
+            if (m_frontier.improves(next, nextCost)) {
                 m_frontier.offer(next, index, nextCost);
+                m_grid->towards[next] = Step::Index(m_towards);
+            }
         }
     }
 
@@ -285,6 +378,11 @@ private:
     /// By cell, and within a cell in the order of the graph.
     std::vector<NodeInCell> m_nodes;
     std::vector<bool> m_holdsNode = std::vector<bool>(SIDE * SIDE);
+    /// Those not yet taken, which shrink to the ones within reach once a node sets the limit.
+    std::vector<InSquare> m_wanted;
+    std::vector<bool> m_isWanted = std::vector<bool>(SIDE * SIDE);
+    /// One that the cell being spread from can reach.
+    int m_towards = ORIGIN;
     Frontier &m_frontier = m_grid->frontier;
     /// The true end stands in for the centre of its cell.
     std::unordered_map<int, Waypoint> m_waypoints;
