@@ -117,7 +117,7 @@ std::optional<Track> shortestTrack(const Vector &from, const Vector &to, const W
 {
     const SeaGraph &graph = waters.graph;
     const auto cheapest = [&](const Waters &sea, double most,
-                              std::span<const float> restOfWay = {}) -> std::optional<Track> {
+                              const RestOfWay &restOfWay) -> std::optional<Track> {
         const auto track = findTrack(from, to, sea, approaches, most, restOfWay);
         return track ? std::optional(straightened(*track, sea)) : std::nullopt;
     };
@@ -134,10 +134,10 @@ std::optional<Track> shortestTrack(const Vector &from, const Vector &to, const W
         taken |= gatesMet(graph.gates, (*best)[i - 1].place, (*best)[i].place,
                           passages & ~waters.closed & ~opened);
     const double mostCost = mostCostOfDetour(best->back().cost);
-    std::vector<float> restOfWay;
+    RestOfWay restOfWay;
     if (std::popcount(taken) >= LEAST_PASSAGES_TO_LOOK_BACK) {
         const std::vector<float> way = first.wayThere(mostCost);
-        restOfWay = findRestOfWay(from, to, waters, approaches, mostCost, way);
+        restOfWay = findRestOfWay(from, to, waters, approaches, mostCost, taken, way);
     }
     for (std::size_t i = 0; i < graph.gates.size(); ++i) {
         if (!(taken >> i & 1))

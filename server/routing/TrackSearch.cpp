@@ -4,6 +4,7 @@
 #include "routing/CostBound.h"
 #include "routing/Frontier.h"
 #include "routing/Horizon.h"
+#include "routing/RestOfWay.h"
 
 #include <unordered_map>
 
@@ -12,6 +13,8 @@ namespace {
 
 /// How far past a limit a search goes to be sure of the costs of the nodes within it.
 constexpr double SLACK = 4 * PassageLandmark::ROUNDING + 4 * Landmarks::ROUNDING;
+
+const RestOfWay NOTHING_KNOWN;
 
 /// The float next to a cost that does not overstate it.
 float floatBelow(double cost)
@@ -95,6 +98,7 @@ public:
 
     const CostBound &bound() const { return m_bound; }
     const Frontier &frontier() const { return m_frontier; }
+    std::span<const NodeIndex> reached() const { return m_reached; }
 
     void reach(NodeIndex node, NodeIndex previous, double cost)
     {
@@ -157,7 +161,7 @@ class TrackSearch
 {
 public:
     TrackSearch(const Vector &from, const Vector &to, const Waters &waters,
-                const ApproachCache &cache, double mostCost, std::span<const float> restOfWay = {})
+                const ApproachCache &cache, double mostCost, const RestOfWay &restOfWay)
         : m_mostCost(mostCost),
           m_restOfWay(restOfWay),
           m_from(from),
@@ -172,38 +176,23 @@ public:
     {
         tryInshore();
         tryOffingToOffing();
-        if (m_restOfWay.empty() || joinsEnds(m_restOfWay))
+        if (!m_restOfWay.isKnown() || mayJoinEnds())
             tryGraph();
         return m_best;
     }
 
-    /// Whether the nodes through which a track may cost less than the most it may cost, those
-    /// that the rest of the way knows, join the ends of the leg in these waters: where they do
-    /// not, no such track is to be found, and there is no need to weigh one.
-    bool joinsEnds(std::span<const float> restOfWay) const
+    /// Whether the nodes that a track within the limit may pass, as the rest of the way knows
+    /// them, still join the ends of the leg in these waters: where they do not, no such track is
+    /// to be found, and there is no need to weigh one.
+    bool mayJoinEnds() const
     {
-        const Endings endings = listEndings().first;
-        std::vector<bool> seen(m_graph.nodes.size());
-        std::vector<NodeIndex> next;
-        const auto see = [&](NodeIndex node) {
-            if (!seen[node] && restOfWay[node] < Frontier::UNREACHED) {
-                seen[node] = true;
-                next.push_back(node);
-            }
-        };
+        std::vector<NodeIndex> starts;
         for (const Approach &departure : m_departures->toGraph)
-            see(departure.node);
-        while (!next.empty()) {
-            const NodeIndex node = next.back();
-            next.pop_back();
-            if (endings.contains(node))
-                return true;
-            for (const Edge &edge : m_graph.edgesFrom(node)) {
-                if (!(edge.gates & m_waters.closed))
-                    see(edge.to);
-            }
-        }
-        return false;
+            starts.push_back(departure.node);
+        std::vector<NodeIndex> ends;
+        for (const Finish &finish : listEndings().second)
+            ends.push_back(finish.node);
+        return m_restOfWay.mayJoin(starts, ends, m_waters.closed);
     }
 
     /// Goes on with the search of the graph past the track that it found, to say for each node
@@ -223,7 +212,7 @@ public:
     /// may cost less than the most it may cost is taken, at what the rest of the way costs from
     /// there. `wayThere`, if not empty, comes from `wayThere` with the same cost, and keeps the
     /// search to the nodes that such a track can pass.
-    std::vector<float> restOfWay(std::span<const float> wayThere) const
+    RestOfWay restOfWay(std::span<const float> wayThere, GateSet mayClose) const
     {
         // An end in open sea sees too many nodes: the ones it finishes at, or the offings that a
         // track may begin at.
@@ -234,6 +223,7 @@ public:
         for (const Finish &finish : listEndings().second)
             sweep.reach(finish.node, Frontier::START, finish.cost);
         std::vector<float> rest = sweep.costsWithin(m_mostCost);
+        std::vector<NodeIndex> reached(sweep.reached().begin(), sweep.reached().end());
         // No edge leads to an offing, so the search never reaches the offings that a track may
         // begin at.
         for (const Approach &departure : m_departures->toGraph) {
@@ -245,8 +235,9 @@ public:
                     least = std::min(least, edge.cost + double(rest[edge.to]));
             }
             rest[departure.node] = floatBelow(least);
+            reached.push_back(departure.node);
         }
-        return rest;
+        return {m_graph, m_waters.closed, mayClose, std::move(rest), reached};
     }
 
 private:
@@ -352,9 +343,9 @@ private:
         const auto [endings, finishes] = listEndings();
         Horizon horizon(m_to, m_graph.chart);
         Sweep &sweep = m_sweep.emplace(
-            m_waters,
-            CostBound(m_graph, m_waters.closed, m_to,
-                      m_arrivals->isInOpenSea ? sightedFinishes(horizon) : finishes, m_restOfWay));
+            m_waters, CostBound(m_graph, m_waters.closed, m_to,
+                                m_arrivals->isInOpenSea ? sightedFinishes(horizon) : finishes,
+                                m_restOfWay.costs()));
         const Frontier &frontier = sweep.frontier();
         for (const Approach &departure : m_departures->toGraph)
             sweep.reach(departure.node, Frontier::START, departure.cost);
@@ -424,7 +415,7 @@ private:
     }
 
     double m_mostCost;
-    std::span<const float> m_restOfWay;
+    const RestOfWay &m_restOfWay;
     Vector m_from;
     Vector m_to;
     const Waters &m_waters;
@@ -438,14 +429,15 @@ private:
 
 std::optional<Track> findTrack(const Vector &from, const Vector &to, const Waters &waters,
                                const ApproachCache &cache, double mostCost,
-                               std::span<const float> restOfWay)
+                               const RestOfWay &restOfWay)
 {
     return TrackSearch(from, to, waters, cache, mostCost, restOfWay).run();
 }
 
 CheapestTrack::CheapestTrack(const Vector &from, const Vector &to, const Waters &waters,
                              const ApproachCache &cache)
-    : m_search(std::make_unique<TrackSearch>(from, to, waters, cache, Frontier::UNREACHED)),
+    : m_search(
+        std::make_unique<TrackSearch>(from, to, waters, cache, Frontier::UNREACHED, NOTHING_KNOWN)),
       m_track(m_search->run())
 {}
 
@@ -456,11 +448,12 @@ std::vector<float> CheapestTrack::wayThere(double mostCost)
     return m_search->wayThere(mostCost);
 }
 
-std::vector<float> findRestOfWay(const Vector &from, const Vector &to, const Waters &waters,
-                                 const ApproachCache &cache, double mostCost,
-                                 std::span<const float> wayThere)
+RestOfWay findRestOfWay(const Vector &from, const Vector &to, const Waters &waters,
+                        const ApproachCache &cache, double mostCost, GateSet mayClose,
+                        std::span<const float> wayThere)
 {
-    return TrackSearch(from, to, waters, cache, mostCost).restOfWay(wayThere);
+    return TrackSearch(from, to, waters, cache, mostCost, NOTHING_KNOWN)
+        .restOfWay(wayThere, mayClose);
 }
 
 } // namespace brellix::routing

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "routing/RestOfWay.h"
 #include "routing/Track.h"
 
 #include <memory>
@@ -13,12 +14,12 @@ class ApproachCache;
 namespace brellix::routing {
 
 /// The cheapest track between two places, still to be straightened. Nothing if there is none
-/// that costs less than `mostCost`. `restOfWay`, if not empty, comes from `findRestOfWay` with
-/// the same places and cost, and no more gates closed.
+/// that costs less than `mostCost`. `restOfWay`, if known, comes from `findRestOfWay` with the
+/// same places and cost, and no more gates closed.
 std::optional<Track> findTrack(const Vector &from, const Vector &to, const Waters &waters,
                                const ApproachCache &cache,
                                double mostCost = std::numeric_limits<double>::infinity(),
-                               std::span<const float> restOfWay = {});
+                               const RestOfWay &restOfWay = {});
 
 class TrackSearch;
 
@@ -43,14 +44,15 @@ private:
     std::optional<Track> m_track;
 };
 
-/// For each node, no more than the rest of the way from there to `to` costs: exactly, but for
-/// the rounding to a float, where a track from `from` through it may cost less than `mostCost`,
-/// and infinity elsewhere. The searches for tracks that keep out of more than `waters` does then
-/// look only at the nodes that such a track can pass. `wayThere`, if not empty, comes from
-/// `CheapestTrack::wayThere` with the same places, waters and cost; it spares this search the
-/// nodes that no such track can pass. Empty where an end lies in open sea.
-std::vector<float> findRestOfWay(const Vector &from, const Vector &to, const Waters &waters,
-                                 const ApproachCache &cache, double mostCost,
-                                 std::span<const float> wayThere = {});
+/// What the rest of the way from each node to `to` costs: exactly, but for the rounding to a
+/// float, where a track from `from` through it may cost less than `mostCost`, and infinity
+/// elsewhere. The searches for tracks that keep out of more than `waters` does, some of
+/// `mayClose`, then look only at the nodes that such a track can pass, and at none where those
+/// nodes no longer join the ends. `wayThere`, if not empty, comes from `CheapestTrack::wayThere`
+/// with the same places, waters and cost; it spares this search the nodes that no such track can
+/// pass. Knows nothing where an end lies in open sea.
+RestOfWay findRestOfWay(const Vector &from, const Vector &to, const Waters &waters,
+                        const ApproachCache &cache, double mostCost, GateSet mayClose,
+                        std::span<const float> wayThere = {});
 
 } // namespace brellix::routing

@@ -29,10 +29,10 @@ TEST(TrackSearch, TheWayThereAndTheRestOfTheWayLeaveEveryTrackAsItWas)
         const Vector to = toVector(end);
         CheapestTrack first(from, to, usual, cache);
         const double mostCost = first.track()->back().cost * 1.05;
-        const std::vector<float> rest =
-            findRestOfWay(from, to, usual, cache, mostCost, first.wayThere(mostCost));
-        ASSERT_EQ(rest.size(), graph().nodes.size());
-        EXPECT_GT(std::ranges::count(rest, Frontier::UNREACHED), graph().nodes.size() / 2)
+        const RestOfWay rest = findRestOfWay(from, to, usual, cache, mostCost, ~usual.closed,
+                                             first.wayThere(mostCost));
+        ASSERT_EQ(rest.costs().size(), graph().nodes.size());
+        EXPECT_GT(std::ranges::count(rest.costs(), Frontier::UNREACHED), graph().nodes.size() / 2)
             << "The far search should rule most of the world out.";
 
         for (std::size_t gate = 0; gate < graph().gates.size(); ++gate) {
