@@ -6,7 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <span>
-#include <unordered_map>
+#include <utility>
 
 namespace brellix::routing {
 namespace {
@@ -64,6 +64,12 @@ struct Grid
     /// it could reach, and most often it too.
     std::unique_ptr<Step::Index[]> towards =
         std::make_unique_for_overwrite<Step::Index[]>(SIDE * SIDE);
+    /// For each cell that a way to a node passes, its step, and 0 for every other cell but the
+    /// end's own, whose step that is.
+    std::vector<Step::Index> stepAt = std::vector<Step::Index>(SIDE * SIDE);
+    /// Set by a search for the cells of its nodes and of the other end, and cleared by it again.
+    std::vector<std::uint8_t> holdsNode = std::vector<std::uint8_t>(SIDE * SIDE);
+    std::vector<std::uint8_t> isWanted = std::vector<std::uint8_t>(SIDE * SIDE);
 };
 
 /// The grids that searches have finished with, ready for the next ones: a fresh grid takes longer
@@ -88,6 +94,8 @@ public:
     void give(std::unique_ptr<Grid> grid)
     {
         grid->frontier.reset(grid->reached);
+        for (const Frontier::Index index : grid->reached)
+            grid->stepAt[index] = 0;
         grid->reached.clear();
         const std::scoped_lock lock(m_mutex);
         if (m_grids.size() < MOST_KEPT)
@@ -110,22 +118,29 @@ public:
         : m_end(end), m_origin(Cell::at(end)), m_waters(waters), m_grid(spareGrids.take())
     {}
 
-    ~HarbourSearch() { spareGrids.give(std::move(m_grid)); }
+    ~HarbourSearch()
+    {
+        for (const NodeInCell &here : m_nodes)
+            m_holdsNode[here.index] = m_isWanted[here.index] = false;
+        if (m_otherEndIndex)
+            m_isWanted[*m_otherEndIndex] = false;
+        spareGrids.give(std::move(m_grid));
+    }
 
     Approaches run(const Vector &otherEnd)
     {
-        const std::optional<int> otherEndIndex = indexOf(Cell::at(otherEnd));
-        findNodesInRange(otherEndIndex);
+        m_otherEndIndex = indexOf(Cell::at(otherEnd));
+        findNodesInRange();
         double limit = MOST_COST;
 
         m_frontier.offer(ORIGIN, Frontier::START, 0);
         m_grid->reached.push_back(ORIGIN);
         m_grid->towards[ORIGIN] = ORIGIN;
-        m_waypoints.emplace(ORIGIN, Waypoint{m_end, false, 0});
         m_found.end = m_end;
         m_found.steps.push_back({m_frontier.cost(ORIGIN), ORIGIN, 0});
+        m_isBarred.push_back(false);
         while (const auto index = m_frontier.takeBelow(limit)) {
-            if (int(*index) == otherEndIndex) {
+            if (int(*index) == m_otherEndIndex) {
                 if (const auto way = wayTo(*index, otherEnd))
                     m_found.toOtherEnd = trackAlong(m_found, way->last, otherEnd, way->cost);
             }
@@ -187,15 +202,6 @@ private:
         auto operator<=>(const NodeInCell &) const = default;
     };
 
-    /// A cell that a way to a node passes.
-    struct Waypoint
-    {
-        Vector place;
-        /// Whether the way from the end to here leads through a closed gate.
-        bool isBarred;
-        Step::Index step;
-    };
-
     std::optional<int> indexOf(Cell cell) const
     {
         const int row = cell.row - m_origin.row + RANGE;
@@ -206,7 +212,7 @@ private:
     }
 
     /// And the cells that the search looks for: those of the nodes and of the other end.
-    void findNodesInRange(std::optional<int> otherEndIndex)
+    void findNodesInRange()
     {
         const auto &nodes = m_waters.graph.nodes;
         auto node = std::ranges::lower_bound(nodes, m_origin.row - RANGE, {},
@@ -223,8 +229,11 @@ private:
             if (m_wanted.empty() || m_wanted.back().index != here.index)
                 m_wanted.push_back(InSquare::at(here.index));
         }
-        if (otherEndIndex && !m_holdsNode[*otherEndIndex])
-            m_wanted.push_back(InSquare::at(*otherEndIndex));
+        if (m_otherEndIndex && !m_holdsNode[*m_otherEndIndex]) {
+            m_wanted.insert(
+                std::ranges::upper_bound(m_wanted, *m_otherEndIndex, {}, &InSquare::index),
+                InSquare::at(*m_otherEndIndex));
+        }
         for (const InSquare &wanted : m_wanted)
             m_isWanted[wanted.index] = true;
     }
@@ -263,9 +272,8 @@ private:
     {
         const double rest = limit - m_frontier.cost(index) + ROUNDING;
         const InSquare here = InSquare::at(index);
-        // Each row on the way costs at least one: the quick test rules out most of them.
         const auto reaches = [&](const InSquare &wanted) {
-            return std::abs(here.row - wanted.row) < rest && leastCostBetween(here, wanted) < rest;
+            return leastCostBetween(here, wanted) < rest;
         };
         // Most often the cell that the way here could reach.
         const int likely = m_grid->towards[index];
@@ -273,11 +281,16 @@ private:
             m_towards = likely;
             return true;
         }
-        const auto reached = std::ranges::find_if(m_wanted, reaches);
-        if (reached == m_wanted.end())
-            return false;
-        m_towards = reached->index;
-        return true;
+        // Each row on the way costs at least one, so only the rows within the rest need a look.
+        auto wanted = std::ranges::lower_bound(
+            m_wanted, here.row - rest, {}, [](const InSquare &cell) { return double(cell.row); });
+        for (; wanted != m_wanted.end() && wanted->row - here.row < rest; ++wanted) {
+            if (reaches(*wanted)) {
+                m_towards = wanted->index;
+                return true;
+            }
+        }
+        return false;
     }
 
     /// In the order of the graph.
@@ -330,11 +343,12 @@ private:
         std::vector<Frontier::Index> path = m_frontier.pathTo(index);
         if (path.size() > 1)
             path.pop_back();
-        const Waypoint &last = waypointAt(path);
-        if (last.isBarred || isBarred(last.place, place))
+        const Step::Index last = waypointAt(path);
+        const Vector from = placeOf(last, m_found, m_origin);
+        if (m_isBarred[last] || isBarred(from, place))
             return std::nullopt;
-        const double leastCost = m_frontier.cost(path.back()) + milesBetween(last.place, place);
-        return Approach{node, last.step, std::max(m_frontier.cost(index), leastCost)};
+        const double leastCost = m_frontier.cost(path.back()) + milesBetween(from, place);
+        return Approach{node, last, std::max(m_frontier.cost(index), leastCost)};
     }
 
     /// Most harbours have no closed gate near.
@@ -343,23 +357,29 @@ private:
         return m_waters.closed != 0 && m_waters.isBarred(from, to);
     }
 
-    /// The last cell of a path from the end, noting the cells on the way that are new. The ways
-    /// to the nodes share most of their cells, so each step is tested against the gates once and
-    /// kept once.
-    const Waypoint &waypointAt(std::span<const Frontier::Index> path)
+    /// The step of the last cell of a path from the end, noting the cells on the way that are
+    /// new. The ways to the nodes share most of their cells, so each step is tested against the
+    /// gates once and kept once. Where no gate is closed, no step needs its place.
+    Step::Index waypointAt(std::span<const Frontier::Index> path)
     {
         auto known = path.end() - 1;
-        while (!m_waypoints.contains(*known))
+        while (*known != ORIGIN && m_grid->stepAt[*known] == 0)
             --known;
-        for (auto next = known + 1; next != path.end(); known = next++) {
-            const Waypoint &from = m_waypoints.at(*known);
-            const auto step = Step::Index(m_found.steps.size());
-            m_found.steps.push_back({m_frontier.cost(*next), Step::Index(*next), from.step});
-            const Vector place = placeOf(step, m_found, m_origin);
-            m_waypoints.emplace(
-                *next, Waypoint{place, from.isBarred || isBarred(from.place, place), step});
+        Step::Index step = m_grid->stepAt[*known];
+        Vector place = m_waters.closed != 0 ? placeOf(step, m_found, m_origin) : Vector{};
+        for (auto next = known + 1; next != path.end(); ++next) {
+            const Step::Index from = step;
+            m_found.steps.push_back({m_frontier.cost(*next), Step::Index(*next), from});
+            step = Step::Index(m_found.steps.size() - 1);
+            m_grid->stepAt[*next] = step;
+            bool isBarred = m_isBarred[from];
+            if (m_waters.closed != 0) {
+                const Vector before = std::exchange(place, placeOf(step, m_found, m_origin));
+                isBarred = isBarred || m_waters.isBarred(before, place);
+            }
+            m_isBarred.push_back(isBarred);
         }
-        return m_waypoints.at(path.back());
+        return step;
     }
 
     Vector m_end;
@@ -377,15 +397,17 @@ private:
     std::unique_ptr<Grid> m_grid;
     /// By cell, and within a cell in the order of the graph.
     std::vector<NodeInCell> m_nodes;
-    std::vector<bool> m_holdsNode = std::vector<bool>(SIDE * SIDE);
-    /// Those not yet taken, which shrink to the ones within reach once a node sets the limit.
+    std::vector<std::uint8_t> &m_holdsNode = m_grid->holdsNode;
+    /// Those not yet taken, which shrink to the ones within reach once a node sets the limit. In
+    /// the order of their numbers, and so row by row.
     std::vector<InSquare> m_wanted;
-    std::vector<bool> m_isWanted = std::vector<bool>(SIDE * SIDE);
+    std::vector<std::uint8_t> &m_isWanted = m_grid->isWanted;
     /// One that the cell being spread from can reach.
     int m_towards = ORIGIN;
     Frontier &m_frontier = m_grid->frontier;
-    /// The true end stands in for the centre of its cell.
-    std::unordered_map<int, Waypoint> m_waypoints;
+    std::optional<int> m_otherEndIndex;
+    /// Whether the way from the end to each step leads through a closed gate.
+    std::vector<bool> m_isBarred;
     Approaches m_found;
 };
 
