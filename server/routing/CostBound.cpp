@@ -45,8 +45,13 @@ auto larger(auto best, decltype(best) term)
 } // namespace
 
 CostBound::CostBound(const SeaGraph &graph, GateSet closed, const Vector &end,
-                     std::span<const Finish> finishes, std::span<const float> restOfWay)
-    : m_graph(graph), m_end(end), m_landmarks(bestFor(graph, closed)), m_restOfWay(restOfWay)
+                     std::span<const Finish> finishes, std::span<const float> restOfWay,
+                     GateSet restClosed)
+    : m_graph(graph),
+      m_end(end),
+      m_landmarks(bestFor(graph, closed)),
+      m_asksLandmarks(m_landmarks && (restOfWay.empty() || (m_landmarks->closed & ~restClosed))),
+      m_restOfWay(restOfWay)
 {
     const GateSet known = m_landmarks ? m_landmarks->closed : 0;
     for (const PassageLandmark &landmark : graph.passageLandmarks) {
@@ -82,7 +87,9 @@ CostBound::CostBound(const SeaGraph &graph, GateSet closed, const Vector &end,
 
 double CostBound::from(NodeIndex node) const
 {
-    double bound = m_landmarks ? landmarkBound(node) : milesFrom(node);
+    double bound = m_asksLandmarks       ? landmarkBound(node)
+                   : m_restOfWay.empty() ? milesFrom(node)
+                                         : 0;
     for (const Passage &passage : m_passages)
         bound = std::max(bound, passageBound(passage, node));
     return m_restOfWay.empty() ? bound : std::max(bound, double(m_restOfWay[node]));

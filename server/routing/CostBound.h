@@ -23,9 +23,11 @@ class CostBound
 {
 public:
     /// `finishes` lists every node at which the leg can leave the graph. `restOfWay`, if not
-    /// empty, holds for each node no more than the rest of the way from there costs.
+    /// empty, holds for each node no more than the rest of the way from there costs: exactly, but
+    /// for the rounding to a float, in waters that close `restClosed`, or infinity.
     CostBound(const SeaGraph &graph, GateSet closed, const Vector &end,
-              std::span<const Finish> finishes, std::span<const float> restOfWay = {});
+              std::span<const Finish> finishes, std::span<const float> restOfWay = {},
+              GateSet restClosed = 0);
 
     double from(NodeIndex node) const;
     /// Quicker and looser: the great circle alone.
@@ -52,6 +54,9 @@ private:
     Vector m_end;
     /// Null when no set of landmarks closes only gates that the leg keeps closed too.
     const Landmarks *m_landmarks = nullptr;
+    /// Not where the rest of the way is known in waters that close all that they do: the
+    /// landmarks cannot know better.
+    bool m_asksLandmarks = false;
     /// For each landmark, the cheapest way from it to the end of the leg; then, for each, the
     /// greatest cost to it from a node that finishes the leg, less that finish's cost. In floats,
     /// as the landmarks' costs are: for costs of up to some 30,000 their rounding comes to a few

@@ -25,6 +25,7 @@ public:
         : m_cost(size, UNREACHED), m_places(std::make_unique_for_overwrite<Place[]>(size))
     {}
 
+    std::size_t size() const { return m_cost.size(); }
     double cost(Index place) const { return m_cost[place]; }
     bool improves(Index place, double cost) const { return cost < m_cost[place]; }
     /// What the rest of the way was said to cost, for a place that has been reached.
@@ -53,12 +54,18 @@ public:
         m_cost[place] = cost;
         entry.previous = previous;
         if (entry.slot == NOWHERE) {
+            if (cost + entry.rest >= m_queueLimit)
+                return;
             entry.slot = Index(m_queue.size());
             m_queue.push_back({0, place});
         }
         m_queue[entry.slot].promise = cost + entry.rest;
         rise(entry.slot);
     }
+
+    /// From now on a place that promises no less than the limit is noted but not queued, for
+    /// `takeBelow` is never to be asked for it: a smaller queue is quicker.
+    void queueOnlyBelow(double limit) { m_queueLimit = limit; }
 
     /// Ready for another search, at the cost of the places that this one reached, which cannot be
     /// told from the rest without filling all of them.
@@ -67,6 +74,7 @@ public:
         for (const Index place : reached)
             m_cost[place] = UNREACHED;
         m_queue.clear();
+        m_queueLimit = UNREACHED;
     }
 
     /// The most promising place not yet taken, as long as its promise is below the limit.
@@ -163,6 +171,7 @@ private:
     std::vector<double> m_cost;
     std::unique_ptr<Place[]> m_places;
     std::vector<Entry> m_queue;
+    double m_queueLimit = UNREACHED;
 };
 
 } // namespace brellix::routing

@@ -31,7 +31,7 @@ private:
 
 RestOfWay::RestOfWay(const SeaGraph &graph, GateSet closed, GateSet mayClose,
                      std::vector<float> costs, std::span<const NodeIndex> nodes)
-    : m_costs(std::move(costs)), m_parts(graph.nodes.size(), NONE)
+    : m_costs(std::move(costs)), m_closed(closed), m_parts(graph.nodes.size(), NONE)
 {
     const auto hasCost = [&](NodeIndex node) { return std::isfinite(m_costs[node]); };
     JoinedSets sets(graph.nodes.size());

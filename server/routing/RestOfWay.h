@@ -25,6 +25,8 @@ public:
 
     bool isKnown() const { return !m_costs.empty(); }
     std::span<const float> costs() const { return m_costs; }
+    /// The gates that the waters of the costs close.
+    GateSet closed() const { return m_closed; }
 
     /// Whether a track within the limit can still lead from one of the `starts` to one of the
     /// `ends` with the gates of `closed` closed. Such a track passes only nodes with a cost, so
@@ -45,6 +47,7 @@ private:
     };
 
     std::vector<float> m_costs;
+    GateSet m_closed = 0;
     /// The nodes with a cost fall into parts that edges through no gate that may close join; for
     /// each node, the number of its part, or NONE.
     std::vector<Part> m_parts;

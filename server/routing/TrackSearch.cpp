@@ -5,6 +5,7 @@
 #include "routing/Frontier.h"
 #include "routing/Horizon.h"
 #include "routing/RestOfWay.h"
+#include "routing/Spares.h"
 
 #include <unordered_map>
 
@@ -88,13 +89,41 @@ private:
     std::vector<Entry> m_queue;
 };
 
+/// What a search of the graph writes as it goes. A leg takes several, and filling a new one for
+/// each takes longer than clearing the places that the last one reached.
+struct Scratch
+{
+    explicit Scratch(std::size_t size) : frontier(size) {}
+
+    Frontier frontier;
+    std::vector<NodeIndex> reached;
+};
+
+/// Two for each of the threads that route at once, at some 1.5 MB each for the whole world.
+Spares<Scratch, 8> spareScratch;
+
 /// One search's way over the graph's edges, from either end, and the nodes it has reached.
 class Sweep
 {
 public:
     Sweep(const Waters &waters, CostBound bound)
-        : m_waters(waters), m_bound(std::move(bound)), m_frontier(waters.graph.nodes.size())
+        : m_waters(waters),
+          m_bound(std::move(bound)),
+          m_scratch(spareScratch.take(
+              [&](const Scratch &scratch) {
+                  return scratch.frontier.size() == waters.graph.nodes.size();
+              },
+              [&] { return std::make_unique<Scratch>(waters.graph.nodes.size()); })),
+          m_frontier(m_scratch->frontier),
+          m_reached(m_scratch->reached)
     {}
+
+    ~Sweep()
+    {
+        m_frontier.reset(m_reached);
+        m_reached.clear();
+        spareScratch.give(std::move(m_scratch));
+    }
 
     const CostBound &bound() const { return m_bound; }
     const Frontier &frontier() const { return m_frontier; }
@@ -108,6 +137,8 @@ public:
             m_reached.push_back(node);
         m_frontier.offer(node, previous, cost, [&] { return m_bound.from(node); });
     }
+
+    void queueOnlyBelow(double limit) { m_frontier.queueOnlyBelow(limit); }
 
     /// The most promising node not yet taken, as long as its promise is below the limit.
     std::optional<NodeIndex> take(double limit)
@@ -150,8 +181,9 @@ public:
 private:
     const Waters &m_waters;
     CostBound m_bound;
-    Frontier m_frontier;
-    std::vector<NodeIndex> m_reached;
+    std::unique_ptr<Scratch> m_scratch;
+    Frontier &m_frontier;
+    std::vector<NodeIndex> &m_reached;
 };
 
 } // namespace
@@ -172,12 +204,14 @@ public:
           m_arrivals(cache.find(to, from, waters))
     {}
 
-    std::optional<Track> run()
+    /// A search that is to go on past the track it finds, for `wayThere`, keeps every node in its
+    /// queue.
+    std::optional<Track> run(bool goesOn = false)
     {
         tryInshore();
         tryOffingToOffing();
         if (!m_restOfWay.isKnown() || mayJoinEnds())
-            tryGraph();
+            tryGraph(goesOn);
         return m_best;
     }
 
@@ -218,8 +252,9 @@ public:
         // track may begin at.
         if (m_arrivals->isInOpenSea || m_departures->isInOpenSea)
             return {};
-        Sweep sweep(m_waters,
-                    CostBound(m_graph, m_waters.closed, m_from, departureFinishes(), wayThere));
+        Sweep sweep(m_waters, CostBound(m_graph, m_waters.closed, m_from, departureFinishes(),
+                                        wayThere, m_waters.closed));
+        sweep.queueOnlyBelow(m_mostCost + SLACK);
         for (const Finish &finish : listEndings().second)
             sweep.reach(finish.node, Frontier::START, finish.cost);
         std::vector<float> rest = sweep.costsWithin(m_mostCost);
@@ -338,14 +373,14 @@ private:
         return finishes;
     }
 
-    void tryGraph()
+    void tryGraph(bool goesOn)
     {
         const auto [endings, finishes] = listEndings();
         Horizon horizon(m_to, m_graph.chart);
         Sweep &sweep = m_sweep.emplace(
             m_waters, CostBound(m_graph, m_waters.closed, m_to,
                                 m_arrivals->isInOpenSea ? sightedFinishes(horizon) : finishes,
-                                m_restOfWay.costs()));
+                                m_restOfWay.costs(), m_restOfWay.closed()));
         const Frontier &frontier = sweep.frontier();
         for (const Approach &departure : m_departures->toGraph)
             sweep.reach(departure.node, Frontier::START, departure.cost);
@@ -362,7 +397,11 @@ private:
             limit = total;
             last = node;
             gap = gapCost;
+            if (!goesOn)
+                sweep.queueOnlyBelow(limit);
         };
+        if (!goesOn)
+            sweep.queueOnlyBelow(limit);
         for (;;) {
             while (sightings
                    && sightings->nextPromise() < std::min(frontier.nextPromise(), limit)) {
@@ -438,7 +477,7 @@ CheapestTrack::CheapestTrack(const Vector &from, const Vector &to, const Waters 
                              const ApproachCache &cache)
     : m_search(
         std::make_unique<TrackSearch>(from, to, waters, cache, Frontier::UNREACHED, NOTHING_KNOWN)),
-      m_track(m_search->run())
+      m_track(m_search->run(true))
 {}
 
 CheapestTrack::~CheapestTrack() = default;

@@ -98,6 +98,26 @@ TEST(Frontier, TakesPlacesInTheOrderOfTheirPromiseAndOnlyBelowTheLimit)
     EXPECT_THAT(frontier.pathTo(1), testing::ElementsAre(3, 1));
 }
 
+TEST(Frontier, QueuesOnlyWhatPromisesLessThanItsLimitButNotesTheRest)
+{
+    Frontier frontier(3);
+    frontier.queueOnlyBelow(10);
+    frontier.offer(0, Frontier::START, 4, 7);
+    frontier.offer(1, Frontier::START, 5, 5); // As much as the limit.
+    frontier.offer(2, Frontier::START, 1, 2);
+    EXPECT_EQ(frontier.cost(0), 4) << "What is kept out of the queue is still known.";
+    frontier.offer(1, 2, 3); // Its rest was told when it was first reached.
+    std::vector<Frontier::Index> taken;
+    while (const auto place = frontier.takeBelow(Frontier::UNREACHED))
+        taken.push_back(*place);
+    EXPECT_THAT(taken, testing::ElementsAre(2, 1));
+    EXPECT_THAT(frontier.pathTo(1), testing::ElementsAre(2, 1));
+
+    frontier.reset(std::vector<Frontier::Index>{0, 1, 2});
+    frontier.offer(0, Frontier::START, 4, 7);
+    EXPECT_EQ(frontier.takeBelow(Frontier::UNREACHED), 0) << "A reset lifts the limit.";
+}
+
 // A reset forgets only the places that it is given, so the search must name every one it reached.
 TEST(Frontier, SearchesAgainAfterAResetAsIfNew)
 {
