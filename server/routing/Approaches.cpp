@@ -204,11 +204,14 @@ private:
 
     std::optional<int> indexOf(Cell cell) const
     {
-        const int row = cell.row - m_origin.row + RANGE;
-        const int column = Cell{0, cell.column - m_origin.column + RANGE}.wrappedColumn();
-        if (row < 0 || row >= SIDE || column >= SIDE)
+        const auto row = unsigned(cell.row - m_origin.row + RANGE);
+        // As a wrapped column, but without the sign: most nodes of the rows that the square spans
+        // lie elsewhere round the world, and are ruled out here.
+        const unsigned column =
+            unsigned(cell.column - m_origin.column + RANGE + Cell::COLUMNS) % Cell::COLUMNS;
+        if (row >= SIDE || column >= SIDE)
             return std::nullopt;
-        return row * SIDE + column;
+        return int(row * SIDE + column);
     }
 
     /// And the cells that the search looks for: those of the nodes and of the other end.
