@@ -36,6 +36,14 @@ std::optional<ArcWalk> ArcCosts::find(const Vector &from, const Vector &to, doub
     return place.stripe.entries[place.index].walk;
 }
 
+void ArcCosts::prefetch(const Vector &from, const Vector &to, double leastRoom) const
+{
+    const Place place = placeOf(from, to, leastRoom);
+    const std::scoped_lock lock(place.stripe.mutex);
+    if (!place.stripe.entries.empty())
+        __builtin_prefetch(&place.stripe.entries[place.index]);
+}
+
 void ArcCosts::remember(const Vector &from, const Vector &to, double leastRoom,
                         const ArcWalk &walk) const
 {

@@ -39,6 +39,9 @@ public:
     ArcCosts &operator=(const ArcCosts &);
 
     std::optional<ArcWalk> find(const Vector &from, const Vector &to, double leastRoom) const;
+    /// Starts to bring what is known of an arc into the processor's cache, so that a `find` of
+    /// it soon after need not wait for memory.
+    void prefetch(const Vector &from, const Vector &to, double leastRoom) const;
     void remember(const Vector &from, const Vector &to, double leastRoom,
                   const ArcWalk &walk) const;
 

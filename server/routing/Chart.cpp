@@ -17,6 +17,26 @@ double stride(double room)
     return std::max({0.4, room / 2, room - SEA_ROOM});
 }
 
+/// What a walk along an arc makes of a place with that much room.
+struct Footing
+{
+    double room;
+    double stride;
+    double surcharge; ///< On each mile.
+
+    explicit Footing(double room = 0)
+        : room(room), stride(routing::stride(room)), surcharge(Chart::costOfMile(room) - 1)
+    {}
+};
+
+/// Those of the cells held by code, worked out once.
+const auto FOOTING_OF_CODE = [] {
+    std::array<Footing, 256> footings;
+    for (int code = 0; code < 256; ++code)
+        footings[code] = Footing(code * Chart::MILES_PER_CODE);
+    return footings;
+}();
+
 } // namespace
 
 Position Cell::centre() const
@@ -60,12 +80,12 @@ ArcWalk Chart::walkAlong(const Vector &from, const Vector &to, double leastRoom,
     double total = length;
     Walk walk{from, headingTo(from, to)};
     while (walk.miles < length && total <= budget) {
-        const double here = room(walk.place);
-        if (here < leastRoom)
+        const std::int32_t reading = readingOf(Cell::at(walk.place));
+        const Footing here = reading >= 0 ? Footing(reading) : FOOTING_OF_CODE[-1 - reading];
+        if (here.room < leastRoom)
             return {ArcWalk::AGROUND};
-        const double step = stride(here);
-        total += std::min(step, length - walk.miles) * (costOfMile(here) - 1);
-        walk.step(step);
+        total += std::min(here.stride, length - walk.miles) * here.surcharge;
+        walk.step(here.stride);
     }
     return {walk.miles < length ? ArcWalk::OVER_BUDGET : ArcWalk::DONE, total};
 }

@@ -56,8 +56,8 @@ struct Chart
     MappedList<Detail> details;
 
     /// In miles and never overstated. Everything north and south of the chart counts as land.
-    double room(Cell cell) const;
-    double room(const Vector &place) const { return room(Cell::at(place)); }
+    double room(Cell cell) const { return roomOf(readingOf({cell.row, cell.wrappedColumn()})); }
+    double room(const Vector &place) const { return roomOf(readingOf(Cell::at(place))); }
 
     /// What a mile with that much room counts for when routes are compared: 1 in open water.
     static double costOfMile(double room);
@@ -74,6 +74,13 @@ struct Chart
     ArcCosts arcCosts;
 
 private:
+    /// The least room of the cell's tile in miles, from 0 up, or -1 - the cell's code. For a
+    /// cell whose column lies within the chart, as that of a place always does.
+    std::int32_t readingOf(Cell cell) const;
+    static double roomOf(std::int32_t reading)
+    {
+        return reading >= 0 ? reading : (-1 - reading) * MILES_PER_CODE;
+    }
     ArcWalk walkAlong(const Vector &from, const Vector &to, double leastRoom, double budget) const;
 };
 
@@ -83,19 +90,22 @@ inline Cell Cell::at(const Vector &place)
     const auto y = float(place.y);
     const double lat = roughAtan2(float(place.z), std::sqrt(x * x + y * y)) * MILES_PER_RADIAN;
     const double lon = roughAtan2(y, x) * MILES_PER_RADIAN;
-    return {int(lat + 90 * 60) - (90 + SOUTH) * 60, int(lon + COLUMNS / 2) % COLUMNS};
+    // The longitude comes out within 180 W and 180 E, and the latter is the column of the former.
+    const int column = int(lon + COLUMNS / 2);
+    return {int(lat + 90 * 60) - (90 + SOUTH) * 60, column < COLUMNS ? column : 0};
 }
 
-inline double Chart::room(Cell cell) const
+inline std::int32_t Chart::readingOf(Cell cell) const
 {
     if (cell.row < 0 || cell.row >= Cell::ROWS)
         return 0;
-    const int column = cell.wrappedColumn();
-    const int tile = tiles[cell.row / TILE_SIZE * TILE_COLUMNS + column / TILE_SIZE];
+    const auto row = unsigned(cell.row);
+    const auto column = unsigned(cell.column);
+    const std::int32_t tile = tiles[row / TILE_SIZE * TILE_COLUMNS + column / TILE_SIZE];
     if (tile >= 0)
         return tile;
     const Detail &detail = details[-1 - tile];
-    return detail[cell.row % TILE_SIZE * TILE_SIZE + column % TILE_SIZE] * MILES_PER_CODE;
+    return -1 - detail[row % TILE_SIZE * TILE_SIZE + column % TILE_SIZE];
 }
 
 } // namespace brellix::routing

@@ -20,6 +20,19 @@ struct Gate
     Vector middle;
     double reach = 0;
 
+    /// A cap of the sphere round the whole line, so that most arcs are known at a glance not to
+    /// meet it. Worked out from the line by `bound`; without it every arc is tried side by side.
+    struct Cap
+    {
+        Vector centre;
+        double cosine = 0; ///< Of the angle from the centre to the rim.
+        double sine = 0;
+    };
+    std::optional<Cap> cap;
+
+    /// Sets the cap, unless the line spreads so far that no cap would spare a test.
+    void bound();
+
     bool isArea() const;
     /// Whether the place lies in the passage or area, which then cannot be closed to it.
     bool holds(const Vector &place) const;

@@ -258,6 +258,7 @@ std::optional<SeaGraph> SeaGraph::read(const std::filesystem::path &file)
     if (!Archive(stream, size, mapping).transfer(graph)
         || graph.edgeStarts.size() != (graph.nodes.empty() ? 0 : graph.nodes.size() + 1))
         return std::nullopt;
+    std::ranges::for_each(graph.gates, &Gate::bound);
     return graph;
 }
 

@@ -27,12 +27,34 @@ Track withoutStraightRuns(const Track &track)
     return kept;
 }
 
+/// Whether a short cut to the point `to` would skip too much if it began at `from`, or before.
+bool reachesTooFarBack(const Track &points, std::size_t from, std::size_t to)
+{
+    return to - from - 1 > MOST_POINTS_SKIPPED
+           && points[to - 1].cost - points[from + 1].cost > MOST_MILES_SKIPPED;
+}
+
+double leastRoomBetween(const TrackPoint &from, const TrackPoint &to)
+{
+    return from.isInshore && to.isInshore ? 0 : LEAST_ROOM;
+}
+
 std::optional<double> costOfShortCut(const TrackPoint &from, const TrackPoint &to, double budget,
                                      const Waters &waters)
 {
-    const double leastRoom = from.isInshore && to.isInshore ? 0 : LEAST_ROOM;
-    const auto cost = waters.graph.chart.recalledCost(from.place, to.place, leastRoom, budget);
+    const auto cost =
+        waters.graph.chart.recalledCost(from.place, to.place, leastRoomBetween(from, to), budget);
     return cost && !waters.isBarred(from.place, to.place) ? cost : std::nullopt;
+}
+
+/// Most of what the chart knows of the short cuts lies far off in memory, so it is fetched for
+/// the next point's short cuts while this point's are tried.
+void prefetchShortCuts(const Track &points, std::size_t to, const Chart &chart)
+{
+    for (std::size_t from = to - 1; from-- > 0 && !reachesTooFarBack(points, from, to);) {
+        chart.arcCosts.prefetch(points[from].place, points[to].place,
+                                leastRoomBetween(points[from], points[to]));
+    }
 }
 
 } // namespace
@@ -51,6 +73,8 @@ Track straightened(const Track &track, const Waters &waters)
     std::vector<double> cost(points.size());
     std::vector<std::size_t> previous(points.size());
     for (std::size_t to = 1; to < points.size(); ++to) {
+        if (to + 1 < points.size())
+            prefetchShortCuts(points, to + 1, waters.graph.chart);
         previous[to] = to - 1;
         cost[to] = cost[to - 1] + points[to].cost - points[to - 1].cost + COST_OF_TURN;
         const auto tryFrom = [&](std::size_t from) {
@@ -63,10 +87,7 @@ Track straightened(const Track &track, const Waters &waters)
         };
         const std::size_t first = previous[to - 1];
         tryFrom(first);
-        for (std::size_t from = to - 1; from-- > 0;) {
-            if (to - from - 1 > MOST_POINTS_SKIPPED
-                && points[to - 1].cost - points[from + 1].cost > MOST_MILES_SKIPPED)
-                break;
+        for (std::size_t from = to - 1; from-- > 0 && !reachesTooFarBack(points, from, to);) {
             // The first try comes out the same again unless another short cut has replaced it.
             if (from != first || (previous[to] != to - 1 && previous[to] != first))
                 tryFrom(from);

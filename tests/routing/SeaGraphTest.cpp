@@ -3,6 +3,7 @@
 #include "routing/SeaRouter.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 
@@ -71,6 +72,52 @@ TEST(Gate, IsCrossedOverLongitude180ButNotAtItsAntipodes)
 
     EXPECT_FALSE(gate.crossedAt(toVector({1, -10}), toVector({-1, 10})));
     EXPECT_FALSE(gate.crossedAt(toVector({6, 170}), toVector({6, -170})));
+}
+
+TEST(Gate, ItsCapChangesNoAnswer)
+{
+    const auto lineOf = [](std::initializer_list<Position> positions) {
+        std::vector<Vector> line;
+        for (const Position &position : positions)
+            line.push_back(toVector(position));
+        return line;
+    };
+    // An area, a passage, an area over longitude 180 and one round the pole, which the way north
+    // from anywhere beyond it crosses once.
+    const std::vector<Gate> plain{
+        {"1", lineOf({{13.6, 45.2}, {10.3, 45.2}, {11.3, 50.9}, {16.0, 52.9}, {13.6, 45.2}})},
+        {"2", lineOf({{12.5, 43.3}, {12.7, 43.5}}), toVector({12.6, 43.4}), 20},
+        {"3", lineOf({{-20, 175}, {-10, -170}, {-25, -175}, {-20, 175}})},
+        {"4", lineOf({{80, 0}, {80, 120}, {80, -120}, {80, 0}})}};
+    std::vector<Gate> bounded = plain;
+    for (Gate &gate : bounded)
+        gate.bound();
+    EXPECT_TRUE(bounded[0].cap && bounded[1].cap && bounded[2].cap);
+    EXPECT_FALSE(bounded[3].cap);
+
+    QRandomGenerator random(1);
+    const auto near = [&](const Gate &gate) {
+        const Position middle = toPosition(gate.line.front());
+        return toVector({std::clamp(middle.lat + random.bounded(50.0) - 25, -89.0, 89.0),
+                         middle.lon + random.bounded(50.0) - 25});
+    };
+    int crossed = 0;
+    int held = 0;
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        for (int j = 0; j < 20'000; ++j) {
+            const Vector from = near(plain[i]);
+            const Vector to = near(plain[i]);
+            const auto place = plain[i].crossedAt(from, to);
+            ASSERT_EQ(bounded[i].crossedAt(from, to), place) << i;
+            ASSERT_EQ(bounded[i].holds(from), plain[i].holds(from)) << i;
+            for (const GateSet among : {~GateSet(), GateSet(0b1010)})
+                ASSERT_EQ(gatesMet(bounded, from, to, among), gatesMet(plain, from, to, among));
+            crossed += place.has_value();
+            held += plain[i].holds(from);
+        }
+    }
+    EXPECT_GT(crossed, 1000);
+    EXPECT_GT(held, 1000);
 }
 
 } // namespace
