@@ -6,78 +6,68 @@
 namespace brellix::routing {
 namespace {
 
-/// The classic forest of joined sets, over the nodes that are in any.
-class JoinedSets
-{
-public:
-    explicit JoinedSets(std::size_t size) : m_parents(size) {}
-
-    void add(NodeIndex node) { m_parents[node] = node; }
-
-    NodeIndex find(NodeIndex node)
-    {
-        while (m_parents[node] != node)
-            node = m_parents[node] = m_parents[m_parents[node]];
-        return node;
-    }
-
-    void join(NodeIndex a, NodeIndex b) { m_parents[find(a)] = find(b); }
-
-private:
-    std::vector<NodeIndex> m_parents;
-};
+constexpr NodeIndex NOT_TAKEN = std::numeric_limits<NodeIndex>::max();
 
 } // namespace
 
-RestOfWay::RestOfWay(const SeaGraph &graph, GateSet closed, GateSet mayClose,
-                     std::vector<float> costs, std::span<const NodeIndex> nodes)
-    : m_costs(std::move(costs)), m_closed(closed), m_parts(graph.nodes.size(), NONE)
-{
-    const auto hasCost = [&](NodeIndex node) { return std::isfinite(m_costs[node]); };
-    JoinedSets sets(graph.nodes.size());
-    for (const NodeIndex node : nodes) {
-        if (hasCost(node))
-            sets.add(node);
-    }
-    struct Link
-    {
-        NodeIndex from;
-        NodeIndex to;
-        GateSet gates;
-    };
-    std::vector<Link> links;
-    for (const NodeIndex node : nodes) {
-        if (!hasCost(node))
-            continue;
-        for (const Edge &edge : graph.edgesFrom(node)) {
-            if ((edge.gates & closed) || !hasCost(edge.to))
-                continue;
-            if (edge.gates & mayClose)
-                links.push_back({node, edge.to, edge.gates & mayClose});
-            else
-                sets.join(node, edge.to);
-        }
-    }
+RestOfWay::Joiner::Joiner(const SeaGraph &graph, GateSet closed, GateSet mayClose)
+    : m_graph(graph),
+      m_closed(closed),
+      m_mayClose(mayClose),
+      m_parents(graph.nodes.size(), NOT_TAKEN)
+{}
 
-    // Numbered in the order first met.
-    Part count = 0;
-    for (const NodeIndex node : nodes) {
-        if (!hasCost(node))
+NodeIndex RestOfWay::Joiner::rootOf(NodeIndex node)
+{
+    while (m_parents[node] != node)
+        node = m_parents[node] = m_parents[m_parents[node]];
+    return node;
+}
+
+void RestOfWay::Joiner::take(NodeIndex node)
+{
+    if (m_parents[node] == NOT_TAKEN)
+        m_parents[node] = node;
+    for (const Edge &edge : m_graph.edgesFrom(node)) {
+        if ((edge.gates & m_closed) || m_parents[edge.to] == NOT_TAKEN)
             continue;
-        const NodeIndex root = sets.find(node);
+        if (edge.gates & m_mayClose)
+            m_links.push_back({node, edge.to, edge.gates & m_mayClose});
+        else
+            m_parents[rootOf(node)] = rootOf(edge.to);
+    }
+}
+
+RestOfWay::RestOfWay(Joiner &&joiner, std::vector<float> costs, std::span<const NodeIndex> nodes)
+    : m_costs(std::move(costs)), m_closed(joiner.m_closed), m_parts(m_costs.size(), NONE)
+{
+    // Numbered in the order first met; a part is known by its root until then.
+    Part count = 0;
+    std::vector<std::pair<NodeIndex, Part>> numbers;
+    const auto partOf = [&](NodeIndex node) {
+        const NodeIndex root = joiner.rootOf(node);
         if (m_parts[root] == NONE)
             m_parts[root] = count++;
-        m_parts[node] = m_parts[root];
+        return m_parts[root];
+    };
+    for (const NodeIndex node : nodes) {
+        if (std::isfinite(m_costs[node]))
+            numbers.push_back({node, partOf(node)});
     }
     std::vector<std::pair<Part, Crossing>> crossings;
-    for (const Link &link : links) {
-        const Part from = m_parts[link.from];
-        const Part to = m_parts[link.to];
-        if (from != to) {
-            crossings.push_back({from, {to, link.gates}});
-            crossings.push_back({to, {from, link.gates}});
+    for (const auto &[from, to, gates] : joiner.m_links) {
+        const Part fromPart = partOf(from);
+        const Part toPart = partOf(to);
+        if (fromPart != toPart) {
+            crossings.push_back({fromPart, {toPart, gates}});
+            crossings.push_back({toPart, {fromPart, gates}});
         }
     }
+    // The roots stood in for their parts; only the nodes with a cost keep one.
+    std::ranges::fill(m_parts, NONE);
+    for (const auto &[node, part] : numbers)
+        m_parts[node] = part;
+
     std::ranges::sort(crossings, {}, [](const auto &crossing) { return crossing.first; });
     m_crossingStarts.assign(count + 1, 0);
     for (const auto &[from, crossing] : crossings) {

@@ -13,15 +13,46 @@ namespace brellix::routing {
 class RestOfWay
 {
 public:
+    /// Learns how the nodes join as the search takes them, while their edges are at hand.
+    class Joiner
+    {
+    public:
+        /// The searches that follow close `closed` and may close some of `mayClose` as well.
+        Joiner(const SeaGraph &graph, GateSet closed, GateSet mayClose);
+
+        /// Joins a node to those taken before it. Every node that may end with a cost must be
+        /// taken.
+        void take(NodeIndex node);
+
+    private:
+        friend RestOfWay;
+
+        /// An edge through gates that may close, between two nodes taken.
+        struct Link
+        {
+            NodeIndex from;
+            NodeIndex to;
+            GateSet gates;
+        };
+
+        NodeIndex rootOf(NodeIndex node);
+
+        const SeaGraph &m_graph;
+        GateSet m_closed;
+        GateSet m_mayClose;
+        /// A forest of the nodes taken, whose trees edges through no gate that may close join;
+        /// NONE for a node not taken.
+        std::vector<NodeIndex> m_parents;
+        std::vector<Link> m_links;
+    };
+
     /// Knows nothing.
     RestOfWay() = default;
 
-    /// `costs` holds, for each node, no more than the rest of the way from there costs in waters
-    /// that close `closed`: exactly, but for the rounding, where a track through it may cost less
-    /// than the limit, and infinity elsewhere. `nodes` lists at least those with a cost. The
-    /// searches that follow may close some of `mayClose` as well.
-    RestOfWay(const SeaGraph &graph, GateSet closed, GateSet mayClose, std::vector<float> costs,
-              std::span<const NodeIndex> nodes);
+    /// `costs` holds, for each node, no more than the rest of the way from there costs in the
+    /// joiner's waters: exactly, but for the rounding, where a track through it may cost less than
+    /// the limit, and infinity elsewhere. `nodes` lists at least those with a cost.
+    RestOfWay(Joiner &&joiner, std::vector<float> costs, std::span<const NodeIndex> nodes);
 
     bool isKnown() const { return !m_costs.empty(); }
     std::span<const float> costs() const { return m_costs; }
@@ -48,8 +79,9 @@ private:
 
     std::vector<float> m_costs;
     GateSet m_closed = 0;
-    /// The nodes with a cost fall into parts that edges through no gate that may close join; for
-    /// each node, the number of its part, or NONE.
+    /// The nodes with a cost fall into parts that edges through no gate that may close join, by
+    /// way of nodes with a cost or at most a little more; for each node, the number of its part,
+    /// or NONE.
     std::vector<Part> m_parts;
     /// By part, from `m_crossingStarts[part]`: both ways round, for what a search can reach one
     /// way only, from an offing, is no matter here.

@@ -134,6 +134,12 @@ std::optional<Track> shortestTrack(const Vector &from, const Vector &to, const W
         taken |= gatesMet(graph.gates, (*best)[i - 1].place, (*best)[i].place,
                           passages & ~waters.closed & ~opened);
     const double mostCost = mostCostOfDetour(best->back().cost);
+    for (std::size_t i = 0; i < graph.gates.size(); ++i) {
+        const GateSet passage = GateSet(1) << i;
+        if ((taken & passage)
+            && !mayFindTrack(from, to, {graph, waters.closed | passage}, approaches, mostCost))
+            taken &= ~passage;
+    }
     RestOfWay restOfWay;
     if (std::popcount(taken) >= LEAST_PASSAGES_TO_LOOK_BACK) {
         const std::vector<float> way = first.wayThere(mostCost);

@@ -166,10 +166,13 @@ public:
     /// and infinity elsewhere. The bounds fall short of the truth by a little more at one node
     /// than at the next, but never by more than their rounding, so the way to a node within the
     /// limit is taken by way of nodes that promise no more than `SLACK` over it.
-    std::vector<float> costsWithin(double mostCost)
+    /// `taken` is told of each node as it is taken, after its edges have been gone through.
+    std::vector<float> costsWithin(double mostCost, auto &&taken)
     {
-        while (const auto node = take(mostCost + SLACK))
+        while (const auto node = take(mostCost + SLACK)) {
             expand(*node);
+            taken(*node);
+        }
         std::vector<float> costs(m_waters.graph.nodes.size(), Frontier::UNREACHED);
         for (const NodeIndex node : m_reached) {
             if (m_frontier.cost(node) + m_frontier.rest(node) < mostCost)
@@ -215,6 +218,20 @@ public:
         return m_best;
     }
 
+    /// Whether a track within the limit may be found: not where the bounds at the departures
+    /// already promise more, which takes no search.
+    bool mayFind()
+    {
+        tryInshore();
+        tryOffingToOffing();
+        if (m_best || m_departures->isInOpenSea || m_arrivals->isInOpenSea)
+            return true;
+        const CostBound bound(m_graph, m_waters.closed, m_to, listEndings().second);
+        return std::ranges::any_of(m_departures->toGraph, [&](const Approach &departure) {
+            return departure.cost + bound.from(departure.node) < m_mostCost;
+        });
+    }
+
     /// Whether the nodes that a track within the limit may pass, as the rest of the way knows
     /// them, still join the ends of the leg in these waters: where they do not, no such track is
     /// to be found, and there is no need to weigh one.
@@ -236,7 +253,7 @@ public:
     {
         if (!m_sweep || m_arrivals->isInOpenSea || m_departures->isInOpenSea)
             return {};
-        std::vector<float> costs = m_sweep->costsWithin(mostCost);
+        std::vector<float> costs = m_sweep->costsWithin(mostCost, [](NodeIndex) {});
         m_sweep.reset();
         return costs;
     }
@@ -257,7 +274,9 @@ public:
         sweep.queueOnlyBelow(m_mostCost + SLACK);
         for (const Finish &finish : listEndings().second)
             sweep.reach(finish.node, Frontier::START, finish.cost);
-        std::vector<float> rest = sweep.costsWithin(m_mostCost);
+        RestOfWay::Joiner joiner(m_graph, m_waters.closed, mayClose);
+        std::vector<float> rest =
+            sweep.costsWithin(m_mostCost, [&](NodeIndex node) { joiner.take(node); });
         std::vector<NodeIndex> reached(sweep.reached().begin(), sweep.reached().end());
         // No edge leads to an offing, so the search never reaches the offings that a track may
         // begin at.
@@ -271,8 +290,9 @@ public:
             }
             rest[departure.node] = floatBelow(least);
             reached.push_back(departure.node);
+            joiner.take(departure.node);
         }
-        return {m_graph, m_waters.closed, mayClose, std::move(rest), reached};
+        return {std::move(joiner), std::move(rest), reached};
     }
 
 private:
@@ -471,6 +491,12 @@ std::optional<Track> findTrack(const Vector &from, const Vector &to, const Water
                                const RestOfWay &restOfWay)
 {
     return TrackSearch(from, to, waters, cache, mostCost, restOfWay).run();
+}
+
+bool mayFindTrack(const Vector &from, const Vector &to, const Waters &waters,
+                  const ApproachCache &cache, double mostCost)
+{
+    return TrackSearch(from, to, waters, cache, mostCost, NOTHING_KNOWN).mayFind();
 }
 
 CheapestTrack::CheapestTrack(const Vector &from, const Vector &to, const Waters &waters,

@@ -21,6 +21,11 @@ std::optional<Track> findTrack(const Vector &from, const Vector &to, const Water
                                double mostCost = std::numeric_limits<double>::infinity(),
                                const RestOfWay &restOfWay = {});
 
+/// Whether `findTrack` may find a track that costs less than `mostCost`: false only where the
+/// bounds at the ends already rule every one out, which takes no search.
+bool mayFindTrack(const Vector &from, const Vector &to, const Waters &waters,
+                  const ApproachCache &cache, double mostCost);
+
 class TrackSearch;
 
 /// The cheapest track between two places, as `findTrack` finds it, by a search that can then go

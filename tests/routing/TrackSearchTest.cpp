@@ -40,6 +40,8 @@ TEST(TrackSearch, TheWayThereAndTheRestOfTheWayLeaveEveryTrackAsItWas)
             const auto plain = findTrack(from, to, avoiding, cache, mostCost);
             const auto helped = findTrack(from, to, avoiding, cache, mostCost, rest);
             ASSERT_EQ(plain.has_value(), helped.has_value()) << graph().gates[gate].code;
+            EXPECT_TRUE(!plain || mayFindTrack(from, to, avoiding, cache, mostCost))
+                << graph().gates[gate].code;
             if (plain) {
                 EXPECT_NEAR(plain->back().cost, helped->back().cost, 1e-6)
                     << graph().gates[gate].code;
