@@ -23,9 +23,13 @@ struct Footing
     double room;
     double stride;
     double surcharge; ///< On each mile.
+    Walk::Turn turn;  ///< Of a stride.
 
     explicit Footing(double room = 0)
-        : room(room), stride(routing::stride(room)), surcharge(Chart::costOfMile(room) - 1)
+        : room(room),
+          stride(routing::stride(room)),
+          surcharge(Chart::costOfMile(room) - 1),
+          turn(stride)
     {}
 };
 
@@ -57,26 +61,26 @@ double Chart::costOfMile(double room)
 std::optional<double> Chart::cost(const Vector &from, const Vector &to, double leastRoom,
                                   double budget) const
 {
-    return walkAlong(from, to, leastRoom, budget).within(budget);
+    return walkAlong(from, to, milesBetween(from, to), leastRoom, budget).within(budget);
 }
 
 std::optional<double> Chart::recalledCost(const Vector &from, const Vector &to, double leastRoom,
                                           double budget) const
 {
     // An arc longer than the budget is over it before its first step, and takes no place in memory.
-    if (milesBetween(from, to) > budget)
+    const double length = milesBetween(from, to);
+    if (length > budget)
         return std::nullopt;
     if (const auto known = arcCosts.find(from, to, leastRoom); known && known->answers(budget))
         return known->within(budget);
-    const ArcWalk walked = walkAlong(from, to, leastRoom, budget);
+    const ArcWalk walked = walkAlong(from, to, length, leastRoom, budget);
     arcCosts.remember(from, to, leastRoom, walked);
     return walked.within(budget);
 }
 
-ArcWalk Chart::walkAlong(const Vector &from, const Vector &to, double leastRoom,
+ArcWalk Chart::walkAlong(const Vector &from, const Vector &to, double length, double leastRoom,
                          double budget) const
 {
-    const double length = milesBetween(from, to);
     double total = length;
     Walk walk{from, headingTo(from, to)};
     while (walk.miles < length && total <= budget) {
@@ -85,7 +89,7 @@ ArcWalk Chart::walkAlong(const Vector &from, const Vector &to, double leastRoom,
         if (here.room < leastRoom)
             return {ArcWalk::AGROUND};
         total += std::min(here.stride, length - walk.miles) * here.surcharge;
-        walk.step(here.stride);
+        walk.step(here.stride, here.turn);
     }
     return {walk.miles < length ? ArcWalk::OVER_BUDGET : ArcWalk::DONE, total};
 }

@@ -81,7 +81,9 @@ private:
     {
         return reading >= 0 ? reading : (-1 - reading) * MILES_PER_CODE;
     }
-    ArcWalk walkAlong(const Vector &from, const Vector &to, double leastRoom, double budget) const;
+    /// Along an arc of that many miles.
+    ArcWalk walkAlong(const Vector &from, const Vector &to, double length, double leastRoom,
+                      double budget) const;
 };
 
 inline Cell Cell::at(const Vector &place)

@@ -65,17 +65,31 @@ inline float roughAtan2(float y, float x)
 /// Follows a great circle in steps of up to 600 miles, with no trigonometry.
 struct Walk
 {
+    /// How far a step of so many miles turns the place and the heading.
+    struct Turn
+    {
+        double sine = 0;
+        double cosine = 1;
+
+        explicit Turn(double miles)
+        {
+            const double angle = miles * (1 / MILES_PER_RADIAN);
+            const double square = angle * angle;
+            sine = angle * (1 + square * (-1.0 / 6 + square * (1.0 / 120)));
+            cosine = 1 + square * (-0.5 + square * (1.0 / 24));
+        }
+    };
+
     Vector place;
     Vector heading;
     double miles = 0;
 
-    void step(double length)
+    void step(double length) { step(length, Turn(length)); }
+    /// For a turn worked out beforehand.
+    void step(double length, const Turn &turn)
     {
-        const double angle = length * (1 / MILES_PER_RADIAN);
-        const double square = angle * angle;
-        const double sine = angle * (1 + square * (-1.0 / 6 + square * (1.0 / 120)));
-        const double cosine = 1 + square * (-0.5 + square * (1.0 / 24));
-        *this = {place * cosine + heading * sine, heading * cosine - place * sine, miles + length};
+        *this = {place * turn.cosine + heading * turn.sine,
+                 heading * turn.cosine - place * turn.sine, miles + length};
     }
 };
 
