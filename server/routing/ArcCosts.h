@@ -4,8 +4,9 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <mutex>
-#include <vector>
+#include <span>
 
 namespace brellix::routing {
 
@@ -59,14 +60,22 @@ private:
     /// Each arc has one place, which the last walk there takes: some 5 MB in all, which holds
     /// the short cuts of some hundreds of legs.
     static constexpr int BITS = 16;
+    static constexpr std::size_t ENTRIES = std::size_t(1) << BITS;
     /// Threads that ask at once seldom wait for one another.
     static constexpr std::size_t STRIPES = 64;
 
     struct Stripe
     {
         std::mutex mutex;
-        std::vector<Entry> entries; ///< Made when first needed.
+        std::span<Entry> entries; ///< Its share of them all, once one is needed.
     };
+
+    struct Release
+    {
+        void operator()(Entry *entries) const;
+    };
+    static std::unique_ptr<Entry[], Release> makeEntries();
+    std::span<Entry> shareOf(const Stripe &stripe) const;
 
     /// Where an arc's entry lies.
     struct Place
@@ -78,6 +87,9 @@ private:
     Place placeOf(const Vector &from, const Vector &to, double leastRoom) const;
 
     mutable std::array<Stripe, STRIPES> m_stripes;
+    /// Those of all the stripes, made when the first is needed.
+    mutable std::unique_ptr<Entry[], Release> m_entries;
+    mutable std::once_flag m_made;
 };
 
 } // namespace brellix::routing
