@@ -3,6 +3,7 @@
 #include "routing/Frontier.h"
 #include "seagraph/Parallel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -28,6 +29,100 @@ Costs costsFrom(const SeaGraph &graph, NodeIndex start, GateSet closed)
     for (NodeIndex node = 0; node < graph.nodes.size(); ++node)
         costs[node] = frontier.cost(node);
     return costs;
+}
+
+/// The cheapest ways from a node to every other, as a tree.
+struct Tree
+{
+    Costs costs;
+    std::vector<NodeIndex> parents;
+    std::vector<std::vector<NodeIndex>> children;
+    /// Each node after its parent.
+    std::vector<NodeIndex> order;
+};
+
+Tree treeFrom(const SeaGraph &graph, NodeIndex root, GateSet closed)
+{
+    Frontier frontier(graph.nodes.size());
+    Tree tree{.parents = std::vector<NodeIndex>(graph.nodes.size(), Frontier::START),
+              .children = std::vector<std::vector<NodeIndex>>(graph.nodes.size())};
+    frontier.offer(root, Frontier::START, 0);
+    while (const auto node = frontier.takeBelow(Frontier::UNREACHED)) {
+        tree.order.push_back(*node);
+        const double cost = frontier.cost(*node);
+        for (const Edge &edge : graph.edgesFrom(*node)) {
+            if (!(edge.gates & closed) && frontier.improves(edge.to, cost + edge.cost)) {
+                frontier.offer(edge.to, *node, cost + edge.cost);
+                tree.parents[edge.to] = *node;
+            }
+        }
+    }
+    tree.costs.resize(graph.nodes.size());
+    for (NodeIndex node = 0; node < graph.nodes.size(); ++node)
+        tree.costs[node] = frontier.cost(node);
+    for (const NodeIndex node : tree.order) {
+        if (tree.parents[node] != Frontier::START)
+            tree.children[tree.parents[node]].push_back(node);
+    }
+    return tree;
+}
+
+/// A step between the roots that look for a landmark, about a prime part of the way round.
+constexpr std::uint32_t ROOT_STRIDE = 829'348'951;
+/// Each landmark after the first is the best that this many roots find. Of 2,000 legs between
+/// ports, the first search took 4.37 M nodes with landmarks that lie farthest from each other,
+/// 3.00 M with one root for each, 2.78 M with eight.
+constexpr int ROOTS_PER_LANDMARK = 8;
+
+/// A node where the bounds fall short, and by how much in all beneath it.
+struct Uncovered
+{
+    NodeIndex node = 0;
+    double shortfall = -1;
+};
+
+/// Where the bounds from `chosen`, whose costs from are `from`, fall shortest as seen from the root
+/// of the tree: down from the node whose subtree holds the most shortfall and no landmark, by the
+/// child that holds the most, to a leaf.
+Uncovered leastCovered(const Tree &tree, const std::vector<Costs> &from,
+                       std::span<const NodeIndex> chosen)
+{
+    const std::size_t size = tree.costs.size();
+    const NodeIndex root = tree.order.front();
+    std::vector<double> shortfall(size, 0);
+    std::vector<bool> holdsLandmark(size, false);
+    for (const NodeIndex landmark : chosen)
+        holdsLandmark[landmark] = true;
+    for (auto node = tree.order.rbegin(); node != tree.order.rend(); ++node) {
+        double bound = 0;
+        for (const Costs &costs : from)
+            bound = std::max(bound, std::abs(costs[*node] - costs[root]));
+        shortfall[*node] += tree.costs[*node] - bound;
+        const NodeIndex parent = tree.parents[*node];
+        if (parent == Frontier::START)
+            continue;
+        holdsLandmark[parent] = holdsLandmark[parent] || holdsLandmark[*node];
+        if (!holdsLandmark[*node])
+            shortfall[parent] += shortfall[*node];
+    }
+    for (const NodeIndex node : tree.order) {
+        if (holdsLandmark[node])
+            shortfall[node] = 0;
+    }
+    NodeIndex next = root;
+    for (const NodeIndex node : tree.order) {
+        if (shortfall[node] > shortfall[next])
+            next = node;
+    }
+    const double most = shortfall[next];
+    for (;;) {
+        const auto &children = tree.children[next];
+        const auto largest = std::ranges::max_element(
+            children, {}, [&](NodeIndex child) { return shortfall[child]; });
+        if (largest == children.end())
+            return {next, most};
+        next = *largest;
+    }
 }
 
 PassageLandmark::Cost rounded(double cost)
@@ -82,12 +177,12 @@ Landmarks findLandmarks(const SeaGraph &graph, GateSet closed)
 {
     const std::size_t size = graph.nodes.size();
 
-    // Each is the node that lies farthest from those chosen before it (or, for the first, from
-    // some node), among those that can reach and be reached from the rest.
+    // The first is the node that lies farthest from some node, among those that can reach and be
+    // reached from the rest.
     std::vector<NodeIndex> chosen;
     std::vector<Costs> from;
-    Costs nearest = costsFrom(graph, NodeIndex(size / 2), closed);
-    while (chosen.size() < Landmarks::COUNT) {
+    {
+        const Costs nearest = costsFrom(graph, NodeIndex(size / 2), closed);
         double farthest = -1;
         NodeIndex next = 0;
         for (NodeIndex node = 0; node < size; ++node) {
@@ -99,8 +194,22 @@ Landmarks findLandmarks(const SeaGraph &graph, GateSet closed)
         }
         chosen.push_back(next);
         from.push_back(costsFrom(graph, next, closed));
-        for (NodeIndex node = 0; node < size; ++node)
-            nearest[node] = std::min(nearest[node], from.back()[node]);
+    }
+    // Each of the others lies where the bounds of those before it fall shortest, seen from roots
+    // spread over the graph, the same on every build.
+    NodeIndex root = 0;
+    while (chosen.size() < Landmarks::COUNT) {
+        Uncovered next;
+        for (int i = 0; i < ROOTS_PER_LANDMARK; ++i) {
+            root = NodeIndex((root + ROOT_STRIDE) % size);
+            while (graph.nodes[root].isOffing || !std::isfinite(from.front()[root]))
+                root = (root + 1) % size;
+            const Uncovered found = leastCovered(treeFrom(graph, root, closed), from, chosen);
+            if (found.shortfall > next.shortfall)
+                next = found;
+        }
+        chosen.push_back(next.node);
+        from.push_back(costsFrom(graph, next.node, closed));
     }
     std::vector<Costs> to;
     for (const Costs &costs : from)
