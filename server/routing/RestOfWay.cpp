@@ -42,12 +42,14 @@ RestOfWay::RestOfWay(Joiner &&joiner, std::vector<float> costs, std::span<const 
     : m_costs(std::move(costs)), m_closed(joiner.m_closed), m_parts(m_costs.size(), NONE)
 {
     // Numbered in the order first met; a part is known by its root until then.
-    Part count = 0;
+    std::vector<NodeIndex> roots;
     std::vector<std::pair<NodeIndex, Part>> numbers;
     const auto partOf = [&](NodeIndex node) {
         const NodeIndex root = joiner.rootOf(node);
-        if (m_parts[root] == NONE)
-            m_parts[root] = count++;
+        if (m_parts[root] == NONE) {
+            m_parts[root] = Part(roots.size());
+            roots.push_back(root);
+        }
         return m_parts[root];
     };
     for (const NodeIndex node : nodes) {
@@ -64,12 +66,13 @@ RestOfWay::RestOfWay(Joiner &&joiner, std::vector<float> costs, std::span<const 
         }
     }
     // The roots stood in for their parts; only the nodes with a cost keep one.
-    std::ranges::fill(m_parts, NONE);
+    for (const NodeIndex root : roots)
+        m_parts[root] = NONE;
     for (const auto &[node, part] : numbers)
         m_parts[node] = part;
 
     std::ranges::sort(crossings, {}, [](const auto &crossing) { return crossing.first; });
-    m_crossingStarts.assign(count + 1, 0);
+    m_crossingStarts.assign(roots.size() + 1, 0);
     for (const auto &[from, crossing] : crossings) {
         ++m_crossingStarts[from + 1];
         m_crossings.push_back(crossing);

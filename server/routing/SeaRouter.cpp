@@ -134,9 +134,12 @@ std::optional<Track> shortestTrack(const Vector &from, const Vector &to, const W
         taken |= gatesMet(graph.gates, (*best)[i - 1].place, (*best)[i].place,
                           passages & ~waters.closed & ~opened);
     const double mostCost = mostCostOfDetour(best->back().cost);
+    // A search that keeps out of a passage whose detour the bounds alone put out of reach ends
+    // at once; but where the search from the far end may be wanted, those passages are let go
+    // first, so that it is spared where too few remain.
     for (std::size_t i = 0; i < graph.gates.size(); ++i) {
         const GateSet passage = GateSet(1) << i;
-        if ((taken & passage)
+        if ((taken & passage) && std::popcount(taken) >= LEAST_PASSAGES_TO_LOOK_BACK
             && !mayFindTrack(from, to, {graph, waters.closed | passage}, approaches, mostCost))
             taken &= ~passage;
     }
