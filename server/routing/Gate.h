@@ -30,7 +30,7 @@ struct Gate
     };
     std::optional<Cap> cap;
 
-    /// Sets the cap, unless the line spreads so far that no cap would spare a test.
+    /// Sets the cap, unless the line spreads too far for one or lies round the pole.
     void bound();
 
     bool isArea() const;

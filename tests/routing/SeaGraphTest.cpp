@@ -97,9 +97,9 @@ TEST(Gate, ItsCapChangesNoAnswer)
 
     QRandomGenerator random(1);
     const auto near = [&](const Gate &gate) {
-        const Position middle = toPosition(gate.line.front());
-        return toVector({std::clamp(middle.lat + random.bounded(50.0) - 25, -89.0, 89.0),
-                         middle.lon + random.bounded(50.0) - 25});
+        const Position start = toPosition(gate.line.front());
+        return toVector({std::clamp(start.lat + random.bounded(50.0) - 25, -89.0, 89.0),
+                         start.lon + random.bounded(50.0) - 25});
     };
     int crossed = 0;
     int held = 0;
