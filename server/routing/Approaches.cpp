@@ -64,6 +64,10 @@ struct Grid
     /// it could reach, and most often it too.
     std::unique_ptr<Step::Index[]> towards =
         std::make_unique_for_overwrite<Step::Index[]>(SIDE * SIDE);
+    /// For each cell that a way has been offered to, the neighbour that it came from, by its
+    /// place in `NEIGHBOURS`.
+    std::unique_ptr<std::uint8_t[]> cameFrom =
+        std::make_unique_for_overwrite<std::uint8_t[]>(SIDE * SIDE);
     /// For each cell that a way to a node passes, its step, and 0 for every other cell but the
     /// end's own, whose step that is.
     std::vector<Step::Index> stepAt = std::vector<Step::Index>(SIDE * SIDE);
@@ -114,8 +118,16 @@ SpareGrids spareGrids;
 class HarbourSearch
 {
 public:
-    HarbourSearch(const Vector &end, const Waters &waters)
-        : m_end(end), m_origin(Cell::at(end)), m_waters(waters), m_grid(spareGrids.take())
+    /// Whether the search may leave out the cells from which no way within its limit reaches a
+    /// cell that it looks for.
+    enum class Cells { All, WithinReach };
+
+    HarbourSearch(const Vector &end, const Waters &waters, Cells cells)
+        : m_end(end),
+          m_origin(Cell::at(end)),
+          m_waters(waters),
+          m_cells(cells),
+          m_grid(spareGrids.take())
     {}
 
     ~HarbourSearch()
@@ -127,7 +139,11 @@ public:
         spareGrids.give(std::move(m_grid));
     }
 
-    Approaches run(const Vector &otherEnd)
+    /// Nothing where leaving cells out may have changed the ways: the queue hands out cells of
+    /// the same cost in an order of its own, which depends on all that it holds, and so, where two
+    /// cells that the ways pass or two of the cells looked for cost the same, only a search of
+    /// every cell is sure to find the same ways in the same order.
+    std::optional<Approaches> run(const Vector &otherEnd)
     {
         m_otherEndIndex = indexOf(Cell::at(otherEnd));
         findNodesInRange();
@@ -139,7 +155,13 @@ public:
         m_found.end = m_end;
         m_found.steps.push_back({m_frontier.cost(ORIGIN), ORIGIN, 0});
         m_isBarred.push_back(false);
+        double lastLookedForCost = -1;
+        bool mayHaveReordered = false;
         while (const auto index = m_frontier.takeBelow(limit)) {
+            if (m_holdsNode[*index] || int(*index) == m_otherEndIndex) {
+                mayHaveReordered |= m_hasLeftOut && m_frontier.cost(*index) == lastLookedForCost;
+                lastLookedForCost = m_frontier.cost(*index);
+            }
             if (int(*index) == m_otherEndIndex) {
                 if (const auto way = wayTo(*index, otherEnd))
                     m_found.toOtherEnd = trackAlong(m_found, way->last, otherEnd, way->cost);
@@ -159,9 +181,14 @@ public:
                 break;
             // Until a node sets the limit, every node in range is wanted, and a cell is not worth
             // testing against them all.
-            if (limit == MOST_COST || canLeadToWanted(*index, limit))
+            if (limit == MOST_COST || m_cells == Cells::All || canLeadToWanted(*index, limit))
                 spreadFrom(*index);
+            else
+                m_hasLeftOut = true;
         }
+        if (mayHaveReordered
+            || std::ranges::any_of(m_tied, [&](int index) { return isOnWay(index); }))
+            return std::nullopt;
         // The cache keeps them for long.
         m_found.toGraph.shrink_to_fit();
         m_found.steps.shrink_to_fit();
@@ -296,6 +323,12 @@ private:
         return false;
     }
 
+    /// Whether the cell is one that a way found passes, or one that a way may end in.
+    bool isOnWay(int index) const
+    {
+        return m_grid->stepAt[index] != 0 || m_holdsNode[index] || index == m_otherEndIndex;
+    }
+
     /// In the order of the graph.
     std::span<const NodeInCell> nodesIn(int index) const
     {
@@ -324,6 +357,12 @@ private:
             if (m_frontier.improves(next, nextCost)) {
                 m_frontier.offer(next, index, nextCost);
                 m_grid->towards[next] = Step::Index(m_towards);
+                m_grid->cameFrom[next] = std::uint8_t(i);
+            } else if (m_hasLeftOut && nextCost == m_frontier.cost(next)
+                       && m_milesTo[m_grid->cameFrom[next]] == m_milesTo[i]) {
+                // As cheap by as long a step as the way it came by, and so from a cell that may
+                // cost the same as the one it came from.
+                m_tied.push_back(next);
             }
         }
     }
@@ -397,6 +436,7 @@ private:
         return miles;
     }();
     const Waters &m_waters;
+    Cells m_cells;
     std::unique_ptr<Grid> m_grid;
     /// By cell, and within a cell in the order of the graph.
     std::vector<NodeInCell> m_nodes;
@@ -409,6 +449,11 @@ private:
     int m_towards = ORIGIN;
     Frontier &m_frontier = m_grid->frontier;
     std::optional<int> m_otherEndIndex;
+    /// Whether the search has left a cell out, since when its queue may hold other cells than a
+    /// search of every cell would.
+    bool m_hasLeftOut = false;
+    /// The cells, since then, to which two neighbours offered the same cost.
+    std::vector<int> m_tied;
     /// Whether the way from the end to each step leads through a closed gate.
     std::vector<bool> m_isBarred;
     Approaches m_found;
@@ -460,7 +505,9 @@ Approaches findApproaches(const Vector &end, const Vector &otherEnd, const Water
 {
     if (isInOpenSea(end, waters.graph.chart))
         return {.toOtherEnd = sightline(end, otherEnd, waters), .isInOpenSea = true};
-    return HarbourSearch(end, waters).run(otherEnd);
+    if (auto found = HarbourSearch(end, waters, HarbourSearch::Cells::WithinReach).run(otherEnd))
+        return std::move(*found);
+    return *HarbourSearch(end, waters, HarbourSearch::Cells::All).run(otherEnd);
 }
 
 } // namespace brellix::routing
