@@ -68,8 +68,8 @@ double mostCostOfDetour(double cheapest)
 /// look only at the nodes that a track within their limit can pass, and need not search at all
 /// where those nodes no longer join the ends. The first search goes on past the cheapest track
 /// for it, to keep it to those nodes too. Of 2,000 legs, doing so for those that take at least
-/// this many passages took 10.2 M nodes in all searches, against 14.4 M without the first
-/// search's help and 15.9 M without the search from the far end.
+/// this many passages took 8.1 M nodes in all searches; from two passages, 8.4 M; for every leg,
+/// 8.9 M; for none, 10.7 M.
 constexpr int LEAST_PASSAGES_TO_LOOK_BACK = 3;
 
 double milesAlong(const Track &track)
