@@ -146,6 +146,23 @@ private:
         put(slot, entry);
     }
 
+    /// Of the children from `first`, the one that promises least, the first of those that promise
+    /// as little. Where all four are there, as they mostly are, by choices rather than branches,
+    /// which the processor would often guess wrong.
+    std::size_t leastChild(std::size_t first) const
+    {
+        static_assert(ARITY == 4);
+        const auto lesser = [&](std::size_t a, std::size_t b) {
+            return m_queue[b].promise < m_queue[a].promise ? b : a;
+        };
+        if (first + ARITY <= m_queue.size())
+            return lesser(lesser(first, first + 1), lesser(first + 2, first + 3));
+        std::size_t least = first;
+        for (std::size_t child = first + 1; child < m_queue.size(); ++child)
+            least = lesser(least, child);
+        return least;
+    }
+
     /// Fills the emptied first slot with `entry` and lets it sink to its place.
     void sink(const Entry &entry)
     {
@@ -154,12 +171,7 @@ private:
             const std::size_t first = slot * ARITY + 1;
             if (first >= m_queue.size())
                 break;
-            std::size_t least = first;
-            for (std::size_t child = first + 1; child < std::min(first + ARITY, m_queue.size());
-                 ++child) {
-                if (m_queue[child].promise < m_queue[least].promise)
-                    least = child;
-            }
+            const std::size_t least = leastChild(first);
             if (entry.promise <= m_queue[least].promise)
                 break;
             put(slot, m_queue[least]);
