@@ -1,10 +1,10 @@
 #include "routing/Approaches.h"
 
 #include "routing/Frontier.h"
+#include "routing/Spares.h"
 
 #include <algorithm>
 #include <memory>
-#include <mutex>
 #include <span>
 #include <utility>
 
@@ -76,44 +76,8 @@ struct Grid
     std::vector<std::uint8_t> isWanted = std::vector<std::uint8_t>(SIDE * SIDE);
 };
 
-/// The grids that searches have finished with, ready for the next ones: a fresh grid takes longer
-/// to fill than most searches take. Only a few are kept, so that the grids of many searches at
-/// once do not stay resident after them.
-class SpareGrids
-{
-public:
-    // So that handing a grid back never allocates.
-    SpareGrids() { m_grids.reserve(MOST_KEPT); }
-
-    std::unique_ptr<Grid> take()
-    {
-        const std::scoped_lock lock(m_mutex);
-        if (m_grids.empty())
-            return std::make_unique<Grid>();
-        auto grid = std::move(m_grids.back());
-        m_grids.pop_back();
-        return grid;
-    }
-
-    void give(std::unique_ptr<Grid> grid)
-    {
-        grid->frontier.reset(grid->reached);
-        for (const Frontier::Index index : grid->reached)
-            grid->stepAt[index] = 0;
-        grid->reached.clear();
-        const std::scoped_lock lock(m_mutex);
-        if (m_grids.size() < MOST_KEPT)
-            m_grids.push_back(std::move(grid));
-    }
-
-private:
-    static constexpr std::size_t MOST_KEPT = 4;
-
-    std::mutex m_mutex;
-    std::vector<std::unique_ptr<Grid>> m_grids;
-};
-
-SpareGrids spareGrids;
+/// A fresh grid takes longer to fill than most searches take.
+Spares<Grid, 4> spareGrids;
 
 class HarbourSearch
 {
@@ -127,7 +91,8 @@ public:
           m_origin(Cell::at(end)),
           m_waters(waters),
           m_cells(cells),
-          m_grid(spareGrids.take())
+          m_grid(spareGrids.take([](const Grid &) { return true; },
+                                 [] { return std::make_unique<Grid>(); }))
     {}
 
     ~HarbourSearch()
@@ -136,6 +101,10 @@ public:
             m_holdsNode[here.index] = m_isWanted[here.index] = false;
         if (m_otherEndIndex)
             m_isWanted[*m_otherEndIndex] = false;
+        m_grid->frontier.reset(m_grid->reached);
+        for (const Frontier::Index index : m_grid->reached)
+            m_grid->stepAt[index] = 0;
+        m_grid->reached.clear();
         spareGrids.give(std::move(m_grid));
     }
 
