@@ -30,6 +30,8 @@ public:
     bool improves(Index place, double cost) const { return cost < m_cost[place]; }
     /// What the rest of the way was said to cost, for a place that has been reached.
     double rest(Index place) const { return m_places[place].rest; }
+    /// For a place that has been reached, the place before it on its way, or START.
+    Index previous(Index place) const { return m_places[place].previous; }
 
     /// Notes a way to a place, unless one as cheap is known. `rest` must not overstate the cost
     /// from there to the goal.
@@ -103,7 +105,7 @@ public:
     std::vector<Index> pathTo(Index place) const
     {
         std::vector<Index> path;
-        for (; place != START; place = m_places[place].previous)
+        for (; place != START; place = previous(place))
             path.push_back(place);
         std::ranges::reverse(path);
         return path;

@@ -13,22 +13,34 @@ namespace {
 
 using Costs = std::vector<double>;
 
-/// Dijkstra's search from `start` over every edge that `closed` leaves open.
-Costs costsFrom(const SeaGraph &graph, NodeIndex start, GateSet closed)
+/// Dijkstra's search from `start` over every edge that `closed` leaves open. `taken` is told of
+/// each node as it is taken.
+Frontier searchFrom(const SeaGraph &graph, NodeIndex start, GateSet closed, auto &&taken)
 {
     Frontier frontier(graph.nodes.size());
     frontier.offer(start, Frontier::START, 0);
     while (const auto node = frontier.takeBelow(Frontier::UNREACHED)) {
+        taken(*node);
         const double cost = frontier.cost(*node);
         for (const Edge &edge : graph.edgesFrom(*node)) {
             if (!(edge.gates & closed))
                 frontier.offer(edge.to, *node, cost + edge.cost);
         }
     }
-    Costs costs(graph.nodes.size());
-    for (NodeIndex node = 0; node < graph.nodes.size(); ++node)
+    return frontier;
+}
+
+Costs costsOf(const Frontier &frontier)
+{
+    Costs costs(frontier.size());
+    for (NodeIndex node = 0; node < frontier.size(); ++node)
         costs[node] = frontier.cost(node);
     return costs;
+}
+
+Costs costsFrom(const SeaGraph &graph, NodeIndex start, GateSet closed)
+{
+    return costsOf(searchFrom(graph, start, closed, [](NodeIndex) {}));
 }
 
 /// The cheapest ways from a node to every other, as a tree.
@@ -43,24 +55,13 @@ struct Tree
 
 Tree treeFrom(const SeaGraph &graph, NodeIndex root, GateSet closed)
 {
-    Frontier frontier(graph.nodes.size());
     Tree tree{.parents = std::vector<NodeIndex>(graph.nodes.size(), Frontier::START),
               .children = std::vector<std::vector<NodeIndex>>(graph.nodes.size())};
-    frontier.offer(root, Frontier::START, 0);
-    while (const auto node = frontier.takeBelow(Frontier::UNREACHED)) {
-        tree.order.push_back(*node);
-        const double cost = frontier.cost(*node);
-        for (const Edge &edge : graph.edgesFrom(*node)) {
-            if (!(edge.gates & closed) && frontier.improves(edge.to, cost + edge.cost)) {
-                frontier.offer(edge.to, *node, cost + edge.cost);
-                tree.parents[edge.to] = *node;
-            }
-        }
-    }
-    tree.costs.resize(graph.nodes.size());
-    for (NodeIndex node = 0; node < graph.nodes.size(); ++node)
-        tree.costs[node] = frontier.cost(node);
+    const Frontier frontier =
+        searchFrom(graph, root, closed, [&](NodeIndex node) { tree.order.push_back(node); });
+    tree.costs = costsOf(frontier);
     for (const NodeIndex node : tree.order) {
+        tree.parents[node] = frontier.previous(node);
         if (tree.parents[node] != Frontier::START)
             tree.children[tree.parents[node]].push_back(node);
     }
