@@ -213,8 +213,9 @@ public:
     {
         tryInshore();
         tryOffingToOffing();
-        if (!m_restOfWay.isKnown() || mayJoinEnds())
-            tryGraph(goesOn);
+        const auto [endings, finishes] = listEndings();
+        if (!m_restOfWay.isKnown() || mayJoinEnds(finishes))
+            tryGraph(goesOn, endings, finishes);
         return m_best;
     }
 
@@ -235,13 +236,13 @@ public:
     /// Whether the nodes that a track within the limit may pass, as the rest of the way knows
     /// them, still join the ends of the leg in these waters: where they do not, no such track is
     /// to be found, and there is no need to weigh one.
-    bool mayJoinEnds() const
+    bool mayJoinEnds(std::span<const Finish> finishes) const
     {
         std::vector<NodeIndex> starts;
         for (const Approach &departure : m_departures->toGraph)
             starts.push_back(departure.node);
         std::vector<NodeIndex> ends;
-        for (const Finish &finish : listEndings().second)
+        for (const Finish &finish : finishes)
             ends.push_back(finish.node);
         return m_restOfWay.mayJoin(starts, ends, m_waters.closed);
     }
@@ -393,9 +394,8 @@ private:
         return finishes;
     }
 
-    void tryGraph(bool goesOn)
+    void tryGraph(bool goesOn, const Endings &endings, const std::vector<Finish> &finishes)
     {
-        const auto [endings, finishes] = listEndings();
         Horizon horizon(m_to, m_graph.chart);
         Sweep &sweep = m_sweep.emplace(
             m_waters, CostBound(m_graph, m_waters.closed, m_to,
