@@ -1,6 +1,38 @@
 #include "routing/ApproachCache.h"
 
+#include <algorithm>
+
 namespace brellix::routing {
+namespace {
+
+std::array<double, 3> coordinatesOf(const Vector &place)
+{
+    return {place.x, place.y, place.z};
+}
+
+/// Those found for `end` as the graph was made, if it is a port of the table: one for each set of
+/// the gates near it closed.
+std::span<const Harbour> madeWithGraph(const Vector &end, const SeaGraph &graph)
+{
+    const std::span harbours(graph.harbours.data(), graph.harbours.size());
+    return std::ranges::equal_range(harbours, coordinatesOf(end), {}, [](const Harbour &harbour) {
+        return coordinatesOf(harbour.end);
+    });
+}
+
+std::shared_ptr<const Approaches> approachesOf(const Harbour &harbour, const Vector &end,
+                                               const SeaGraph &graph)
+{
+    const Approach *ways = graph.harbourWays.data() + harbour.firstWay;
+    const Step *steps = graph.harbourSteps.data() + harbour.firstStep;
+    return std::make_shared<const Approaches>(Approaches{
+        .toGraph{ways, ways + harbour.wayCount},
+        .end = end,
+        .steps{steps, steps + harbour.stepCount},
+    });
+}
+
+} // namespace
 
 std::shared_ptr<const Approaches> ApproachCache::find(const Vector &end, const Vector &otherEnd,
                                                       const Waters &waters) const
@@ -8,8 +40,16 @@ std::shared_ptr<const Approaches> ApproachCache::find(const Vector &end, const V
     if (isInOpenSea(end, waters.graph.chart) || isWithinReach(end, otherEnd))
         return std::make_shared<const Approaches>(findApproaches(end, otherEnd, waters));
 
-    const std::array<double, 3> key{end.x, end.y, end.z};
+    const std::span<const Harbour> made = madeWithGraph(end, waters.graph);
     std::optional<GateSet> nearby;
+    if (!made.empty()) {
+        nearby = made.front().nearby;
+        const auto harbour = std::ranges::find(made, waters.closed & *nearby, &Harbour::closed);
+        if (harbour != made.end())
+            return approachesOf(*harbour, end, waters.graph);
+    }
+
+    const std::array<double, 3> key = coordinatesOf(end);
     {
         const std::scoped_lock lock(m_mutex);
         if (const auto harbour = m_harbours.find(key); harbour != m_harbours.end()) {
@@ -26,7 +66,7 @@ std::shared_ptr<const Approaches> ApproachCache::find(const Vector &end, const V
     auto approaches = std::make_shared<const Approaches>(findApproaches(end, otherEnd, near));
 
     const std::size_t bytes = sizeof(decltype(m_harbours)::value_type)
-                              + sizeof(decltype(Harbour::byClosed)::value_type) + sizeof(Approaches)
+                              + sizeof(decltype(Found::byClosed)::value_type) + sizeof(Approaches)
                               + approaches->toGraph.capacity() * sizeof(Approach)
                               + approaches->steps.capacity() * sizeof(Step);
 
@@ -36,7 +76,7 @@ std::shared_ptr<const Approaches> ApproachCache::find(const Vector &end, const V
         m_harbours.clear();
         m_bytes = bytes;
     }
-    Harbour &harbour = m_harbours[key];
+    Found &harbour = m_harbours[key];
     harbour.nearby = *nearby;
     harbour.byClosed.emplace(waters.closed & *nearby, approaches);
     return approaches;

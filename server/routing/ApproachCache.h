@@ -9,7 +9,8 @@
 namespace brellix::routing {
 
 /// The ways out of the harbours that legs have begun or ended at, for the same ports come up
-/// again and again. Any number of threads may ask at once.
+/// again and again: those that the graph holds, and those found since. Any number of threads may
+/// ask at once.
 class ApproachCache
 {
 public:
@@ -18,7 +19,8 @@ public:
                                            const Waters &waters) const;
 
 private:
-    struct Harbour
+    /// What has been found for one end.
+    struct Found
     {
         /// Those gates that could bar a way out: the ones that come near enough.
         GateSet nearby = 0;
@@ -26,12 +28,12 @@ private:
     };
 
     /// As counted below, which leaves out the few per cent that the allocator adds. The ways out
-    /// of a harbour take some 2.5 kB, so this holds those of every port in the table, about 4.7 MB,
-    /// and of many again under other exclusions.
+    /// of a harbour take some 2.5 kB, so this holds those of some 3,000 ends that the graph does
+    /// not know, or knows with other gates closed.
     static constexpr std::size_t MOST_BYTES = 8 << 20;
 
     mutable std::mutex m_mutex;
-    mutable std::map<std::array<double, 3>, Harbour> m_harbours;
+    mutable std::map<std::array<double, 3>, Found> m_harbours;
     mutable std::size_t m_bytes = 0;
 };
 

@@ -359,7 +359,8 @@ private:
         if (m_isBarred[last] || isBarred(from, place))
             return std::nullopt;
         const double leastCost = m_frontier.cost(path.back()) + milesBetween(from, place);
-        return Approach{node, last, std::max(m_frontier.cost(index), leastCost)};
+        return Approach{
+            .node = node, .last = last, .cost = std::max(m_frontier.cost(index), leastCost)};
     }
 
     /// Most harbours have no closed gate near.

@@ -4,26 +4,6 @@
 
 namespace brellix::routing {
 
-/// One of the cells that the ways out of a harbour pass, with the cell before it on the way.
-struct Step
-{
-    using Index = std::uint16_t;
-
-    double cost = 0; ///< From the end.
-    /// Within the square that the search kept to.
-    Index cell = 0;
-    Index previous = 0;
-};
-
-/// A way from one end of a leg to a node of the sea graph.
-struct Approach
-{
-    NodeIndex node = 0;
-    /// The last of the steps that the way passes before the node's place.
-    Step::Index last = 0;
-    double cost = 0; ///< Of the whole way.
-};
-
 struct Approaches
 {
     /// Empty for a place far inland or on a water that no ship can reach.

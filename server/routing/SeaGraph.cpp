@@ -15,11 +15,14 @@ namespace {
 
 // The file is an image of memory, for the machine that built it, followed by a checksum.
 // Change the seed with the layout, and files of the old layout are refused.
-constexpr std::uint64_t CHECKSUM_SEED = 6;
+constexpr std::uint64_t CHECKSUM_SEED = 7;
 
 // The file holds these as they lie in memory, so they have no padding, whose bytes are not set.
 static_assert(sizeof(Node) == sizeof(Vector) + sizeof(Cell) + 2 * sizeof(std::uint32_t));
 static_assert(sizeof(Edge) == sizeof(NodeIndex) + sizeof(float) + sizeof(GateSet));
+static_assert(sizeof(Harbour) == sizeof(Vector) + 2 * sizeof(GateSet) + 4 * sizeof(std::uint32_t));
+static_assert(sizeof(Approach) == sizeof(NodeIndex) + 2 * sizeof(Step::Index) + sizeof(double));
+static_assert(sizeof(Step) == sizeof(double) + 2 * sizeof(Step::Index) + sizeof(std::uint32_t));
 
 using Mapping = std::shared_ptr<const char>;
 
@@ -117,7 +120,8 @@ public:
     bool transfer(auto &graph)
     {
         // The mapped lists come first, each where a multiple of its items' alignment falls.
-        fields(graph.chart.tiles, graph.chart.details, graph.nodes, graph.edges, graph.edgeStarts);
+        fields(graph.chart.tiles, graph.chart.details, graph.nodes, graph.edges, graph.harbours,
+               graph.harbourWays, graph.harbourSteps, graph.edgeStarts);
         resize(graph.landmarks);
         for (auto &set : graph.landmarks)
             fields(set.closed, set.costs);

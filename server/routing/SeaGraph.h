@@ -67,6 +67,49 @@ struct PassageLandmark
     MappedList<Costs> costs;
 };
 
+/// One of the cells that the ways out of a harbour pass, with the cell before it on the way.
+struct Step
+{
+    using Index = std::uint16_t;
+
+    double cost = 0; ///< From the end.
+    /// Within the square that the search kept to.
+    Index cell = 0;
+    Index previous = 0;
+    /// Makes up the layout to whole doubles, so that no byte goes into the file unset.
+    std::uint32_t unused = 0;
+
+    bool operator==(const Step &) const = default;
+};
+
+/// A way from one end of a leg to a node of the sea graph.
+struct Approach
+{
+    NodeIndex node = 0;
+    /// The last of the steps that the way passes before the node's place.
+    Step::Index last = 0;
+    std::uint16_t unused = 0;
+    double cost = 0; ///< Of the whole way.
+
+    bool operator==(const Approach &) const = default;
+};
+
+/// The ways out of the harbour of a port of the table, found as the graph was made, with some of
+/// the gates near it closed. Without them, a leg would begin with a search for them at each end
+/// not seen since the service started.
+struct Harbour
+{
+    Vector end;
+    /// The gates that come near enough to bar a way out, and those of them that were closed.
+    GateSet nearby = 0;
+    GateSet closed = 0;
+    /// Where its ways begin in `harbourWays` and its steps in `harbourSteps`, and how many.
+    std::uint32_t firstWay = 0;
+    std::uint32_t wayCount = 0;
+    std::uint32_t firstStep = 0;
+    std::uint32_t stepCount = 0;
+};
+
 /// All that the router knows of the world. It is generated when the project is built.
 struct SeaGraph
 {
@@ -86,6 +129,11 @@ struct SeaGraph
     std::vector<Landmarks> landmarks;
     /// One for each passage, in the order of their gates.
     std::vector<PassageLandmark> passageLandmarks;
+    /// In the order of their ends' coordinates, x first; an end has one for each set of closed
+    /// gates near it that the common exclusions give.
+    MappedList<Harbour> harbours;
+    MappedList<Approach> harbourWays;
+    MappedList<Step> harbourSteps;
 
     std::span<const Edge> edgesFrom(NodeIndex node) const
     {

@@ -418,8 +418,12 @@ TEST(ApproachCache, HoldsTheWaysOutOfEveryPortAtOnceAndLaysThemOutCellByCell)
 {
     const auto ports = server::readPortTable((dataFolder() / "ports.csv").c_str());
     ASSERT_EQ(ports.error, "");
-    const Waters waters{graph(), router().gatesClosedBy(USUAL)};
-    const ApproachCache cache;
+    const GateSet closed = router().gatesClosedBy(USUAL);
+    // Without the ways that the graph holds, the cache finds each port's itself.
+    SeaGraph searched = graph();
+    searched.harbours = {};
+    const Waters waters{searched, closed};
+    const ApproachCache cache, madeWithGraph;
     // From the other side of the world, so that no way out leads to the other end.
     const auto find = [&](const Vector &end) { return cache.find(end, Vector{} - end, waters); };
 
@@ -433,6 +437,13 @@ TEST(ApproachCache, HoldsTheWaysOutOfEveryPortAtOnceAndLaysThemOutCellByCell)
             continue;
         SCOPED_TRACE(qPrintable(ports.rows[i].name));
         EXPECT_EQ(find(end).get(), &found);
+        // The graph holds the ways out of each harbour of the table, as a search finds them.
+        EXPECT_TRUE(std::ranges::any_of(
+            graph().harbours.data(), graph().harbours.data() + graph().harbours.size(),
+            [&](const Harbour &harbour) { return harbour.end == end; }));
+        const auto made = madeWithGraph.find(end, Vector{} - end, {graph(), closed});
+        EXPECT_EQ(made->toGraph, found.toGraph);
+        EXPECT_EQ(made->steps, found.steps);
         for (const Approach &approach : found.toGraph) {
             const Track track = found.trackOf(approach, graph());
             ASSERT_GE(track.size(), 2);

@@ -1,16 +1,18 @@
 #include "Fail.h"
+#include "seagraph/Harbours.h"
 #include "seagraph/Landmarks.h"
 #include "seagraph/Network.h"
 #include "seagraph/Survey.h"
+#include "tables/PortTable.h"
 
 #include <QCoreApplication>
 
 namespace brellix::routing {
 namespace {
 
-/// The router keeps landmarks for these sets of exclusions: none; what the application avoids
-/// unless told otherwise, which most requests therefore close; and that without the anti-piracy
-/// areas, as distance tables reckon.
+/// The router keeps landmarks, and the ways out of the ports' harbours, for these sets of
+/// exclusions: none; what the application avoids unless told otherwise, which most requests
+/// therefore close; and that without the anti-piracy areas, as distance tables reckon.
 constexpr std::string_view COMMON_EXCLUSIONS[] = {
     "",
     "-2,19665,53829,13567,25091,22445,61705",
@@ -38,10 +40,21 @@ int run(const QStringList &arguments)
     if (const QStringList names = network.deadEndedChannels(); !names.isEmpty())
         return fail("These channels lead nowhere at one end: " + names.join(", "));
 
+    const auto portTable = server::readPortTable(arguments[2] + "/ports.csv");
+    if (!portTable.error.isEmpty())
+        return fail(portTable.error);
+
     network.copyInto(graph);
+    std::vector<GateSet> closedSets;
     for (const std::string_view codes : COMMON_EXCLUSIONS)
-        graph.landmarks.push_back(findLandmarks(graph, gatesClosedBy(graph.gates, codes)));
+        closedSets.push_back(gatesClosedBy(graph.gates, codes));
+    for (const GateSet closed : closedSets)
+        graph.landmarks.push_back(findLandmarks(graph, closed));
     graph.passageLandmarks = findPassageLandmarks(graph);
+    std::vector<Position> ends;
+    for (const server::Port &port : portTable.rows)
+        ends.push_back({port.lat, port.lon});
+    findHarbours(graph, ends, closedSets);
     if (!graph.write(arguments[3].toStdString()))
         return fail(arguments[3] + ": cannot be written");
     return EXIT_SUCCESS;
