@@ -26,6 +26,11 @@ static_assert(sizeof(Step) == sizeof(double) + 2 * sizeof(Step::Index) + sizeof(
 
 using Mapping = std::shared_ptr<const char>;
 
+#ifndef MADV_COLLAPSE
+// Linux 6.1 and later know it; older ones refuse it.
+#define MADV_COLLAPSE 25
+#endif
+
 /// Null if the file cannot be mapped.
 Mapping mapFile(const std::filesystem::path &file, std::size_t size)
 {
@@ -36,7 +41,21 @@ Mapping mapFile(const std::filesystem::path &file, std::size_t size)
     close(descriptor);
     if (start == MAP_FAILED)
         return nullptr;
+    // A search reads a few bytes here and there all over the file, and on small pages nearly
+    // each read would have the processor look up a page of its own. Where the file is not yet in
+    // memory, this has it read in large pages.
+    madvise(start, size, MADV_HUGEPAGE);
     return {static_cast<const char *>(start), [=](const char *) { munmap(start, size); }};
+}
+
+/// Has the system keep a file that was just written in memory in large pages, as the router reads
+/// it, which takes a moment that it would otherwise spend as it starts. Nothing where it cannot.
+void holdInLargePages(const std::filesystem::path &file)
+{
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    if (const Mapping mapping = error ? nullptr : mapFile(file, size))
+        madvise(const_cast<char *>(mapping.get()), size, MADV_COLLAPSE);
 }
 
 void mix(std::uint64_t &sum, std::uint64_t word)
@@ -277,7 +296,10 @@ bool SeaGraph::write(const std::filesystem::path &file) const
 
     std::error_code error;
     std::filesystem::rename(draft, file, error);
-    return !error;
+    if (error)
+        return false;
+    holdInLargePages(file);
+    return true;
 }
 
 } // namespace brellix::routing
