@@ -130,7 +130,7 @@ struct SeaGraph
     /// One for each passage, in the order of their gates.
     std::vector<PassageLandmark> passageLandmarks;
     /// In the order of their ends' coordinates, x first; an end has one for each set of closed
-    /// gates near it that the common exclusions give.
+    /// gates near it that the common exclusions give, alone and with one passage more.
     MappedList<Harbour> harbours;
     MappedList<Approach> harbourWays;
     MappedList<Step> harbourSteps;

@@ -418,12 +418,11 @@ TEST(ApproachCache, HoldsTheWaysOutOfEveryPortAtOnceAndLaysThemOutCellByCell)
 {
     const auto ports = server::readPortTable((dataFolder() / "ports.csv").c_str());
     ASSERT_EQ(ports.error, "");
-    const GateSet closed = router().gatesClosedBy(USUAL);
     // Without the ways that the graph holds, the cache finds each port's itself.
     SeaGraph searched = graph();
     searched.harbours = {};
-    const Waters waters{searched, closed};
-    const ApproachCache cache, madeWithGraph;
+    const Waters waters{searched, router().gatesClosedBy(USUAL)};
+    const ApproachCache cache;
     // From the other side of the world, so that no way out leads to the other end.
     const auto find = [&](const Vector &end) { return cache.find(end, Vector{} - end, waters); };
 
@@ -437,13 +436,6 @@ TEST(ApproachCache, HoldsTheWaysOutOfEveryPortAtOnceAndLaysThemOutCellByCell)
             continue;
         SCOPED_TRACE(qPrintable(ports.rows[i].name));
         EXPECT_EQ(find(end).get(), &found);
-        // The graph holds the ways out of each harbour of the table, as a search finds them.
-        EXPECT_TRUE(std::ranges::any_of(
-            graph().harbours.data(), graph().harbours.data() + graph().harbours.size(),
-            [&](const Harbour &harbour) { return harbour.end == end; }));
-        const auto made = madeWithGraph.find(end, Vector{} - end, {graph(), closed});
-        EXPECT_EQ(made->toGraph, found.toGraph);
-        EXPECT_EQ(made->steps, found.steps);
         for (const Approach &approach : found.toGraph) {
             const Track track = found.trackOf(approach, graph());
             ASSERT_GE(track.size(), 2);
@@ -462,6 +454,43 @@ TEST(ApproachCache, HoldsTheWaysOutOfEveryPortAtOnceAndLaysThemOutCellByCell)
             }
         }
     }
+}
+
+TEST(ApproachCache, TakesTheWaysOutOfEveryPortFromTheGraphAsASearchWouldFindThem)
+{
+    const auto ports = server::readPortTable((dataFolder() / "ports.csv").c_str());
+    ASSERT_EQ(ports.error, "");
+    const GateSet usual = router().gatesClosedBy(USUAL);
+    const GateSet passages = ~gatesWhere(graph().gates, std::mem_fn(&Gate::isArea));
+    const ApproachCache cache;
+    const auto check = [&](std::size_t first, std::size_t step) {
+        for (auto i = qsizetype(first); i < ports.rows.size(); i += qsizetype(step)) {
+            const Vector end = toVector(Position{ports.rows[i].lat, ports.rows[i].lon});
+            if (isInOpenSea(end, graph().chart))
+                continue;
+            SCOPED_TRACE(qPrintable(ports.rows[i].name));
+            // As the application closes them, and with the first passage near the port closed as
+            // well, as a search for a track that keeps out of it does.
+            const GateSet nearby = gatesWithinReach(end, graph().gates);
+            for (const GateSet closed :
+                 {usual, usual | (nearby & passages & -(nearby & passages))}) {
+                EXPECT_TRUE(std::ranges::any_of(
+                    graph().harbours.data(), graph().harbours.data() + graph().harbours.size(),
+                    [&](const Harbour &harbour) {
+                        return harbour.end == end && harbour.closed == (closed & nearby);
+                    }));
+                const auto made = cache.find(end, Vector{} - end, {graph(), closed});
+                const Approaches found = findApproaches(end, {}, {graph(), closed & nearby});
+                EXPECT_EQ(made->toGraph, found.toGraph);
+                EXPECT_EQ(made->steps, found.steps);
+            }
+        }
+    };
+    std::array<std::future<void>, 4> threads;
+    for (std::size_t i = 0; i < threads.size(); ++i)
+        threads[i] = std::async(std::launch::async, check, i, threads.size());
+    for (auto &thread : threads)
+        thread.get();
 }
 
 } // namespace

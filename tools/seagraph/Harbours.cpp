@@ -4,6 +4,7 @@
 #include "seagraph/Parallel.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 namespace brellix::routing {
@@ -15,22 +16,31 @@ struct Found
     Approaches approaches;
 };
 
-/// The ways out of the harbour at `end`, one for each set of the gates near it that is closed.
+/// The ways out of the harbour at `end`, one for each set of the gates near it that is closed:
+/// those that `closedSets` close, and those with one passage more, as the searches for a track
+/// that keeps out of a passage close.
 std::vector<Found> findAt(const Vector &end, const SeaGraph &graph,
                           std::span<const GateSet> closedSets)
 {
     if (isInOpenSea(end, graph.chart))
         return {};
     const GateSet nearby = gatesWithinReach(end, graph.gates);
+    const GateSet passages = nearby & ~gatesWhere(graph.gates, std::mem_fn(&Gate::isArea));
     // From the other side of the world, so that no way out leads to the other end.
     const Vector farAway = Vector{} - end;
     std::vector<Found> found;
-    for (const GateSet closedSet : closedSets) {
-        const GateSet closed = closedSet & nearby;
+    const auto findWith = [&](GateSet closed) {
         if (std::ranges::find(found, closed, [](const Found &f) { return f.harbour.closed; })
             == found.end())
             found.push_back({{.end = end, .nearby = nearby, .closed = closed},
                              findApproaches(end, farAway, {graph, closed})});
+    };
+    for (const GateSet closedSet : closedSets) {
+        findWith(closedSet & nearby);
+        for (std::size_t i = 0; i < graph.gates.size(); ++i) {
+            if (passages >> i & 1)
+                findWith((closedSet & nearby) | GateSet(1) << i);
+        }
     }
     return found;
 }
