@@ -59,14 +59,15 @@ void findHarbours(SeaGraph &graph, std::span<const Position> ends,
     for (const auto &[coordinates, end] : byCoordinates)
         sorted.push_back(end);
 
+    // As reading the graph does, so that the searches here test the gates as the router's do.
     std::ranges::for_each(graph.gates, &Gate::bound);
     std::vector<std::vector<Found>> found(sorted.size());
     inParallel(sorted.size(),
                [&](std::size_t i) { found[i] = findAt(sorted[i], graph, closedSets); });
 
     for (const std::vector<Found> &atEnd : found) {
-        for (Found each : atEnd) {
-            Harbour &harbour = each.harbour;
+        for (const Found &each : atEnd) {
+            Harbour harbour = each.harbour;
             harbour.firstWay = std::uint32_t(graph.harbourWays.size());
             harbour.wayCount = std::uint32_t(each.approaches.toGraph.size());
             harbour.firstStep = std::uint32_t(graph.harbourSteps.size());

@@ -7,7 +7,8 @@
 namespace brellix::routing {
 
 /// Finds the ways out of the harbours at `ends`, with the gates near each that any of `closedSets`
-/// closes, as a leg's search would, and keeps them in the graph. Ends in open sea need none.
+/// closes, alone and with one passage more, as a leg's searches would, and keeps them in the graph.
+/// Ends in open sea need none.
 void findHarbours(SeaGraph &graph, std::span<const Position> ends,
                   std::span<const GateSet> closedSets);
 
