@@ -38,7 +38,7 @@ void RestOfWay::Joiner::take(NodeIndex node)
     }
 }
 
-RestOfWay::RestOfWay(Joiner &&joiner, std::vector<float> costs, std::span<const NodeIndex> nodes)
+RestOfWay::RestOfWay(Joiner &&joiner, NodeList<float> costs, std::span<const NodeIndex> nodes)
     : m_costs(std::move(costs)), m_closed(joiner.m_closed), m_parts(m_costs.size(), NONE)
 {
     // Numbered in the order first met; a part is known by its root until then.

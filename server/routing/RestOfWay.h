@@ -1,5 +1,6 @@
 #pragma once
 
+#include "routing/NodeList.h"
 #include "routing/SeaGraph.h"
 
 #include <span>
@@ -42,7 +43,7 @@ public:
         GateSet m_mayClose;
         /// A forest of the nodes taken, whose trees edges through no gate that may close join;
         /// NONE for a node not taken.
-        std::vector<NodeIndex> m_parents;
+        NodeList<NodeIndex> m_parents;
         std::vector<Link> m_links;
     };
 
@@ -52,7 +53,7 @@ public:
     /// `costs` holds, for each node, no more than the rest of the way from there costs in the
     /// joiner's waters: exactly, but for the rounding, where a track through it may cost less than
     /// the limit, and infinity elsewhere. `nodes` lists at least those with a cost.
-    RestOfWay(Joiner &&joiner, std::vector<float> costs, std::span<const NodeIndex> nodes);
+    RestOfWay(Joiner &&joiner, NodeList<float> costs, std::span<const NodeIndex> nodes);
 
     bool isKnown() const { return !m_costs.empty(); }
     std::span<const float> costs() const { return m_costs; }
@@ -77,12 +78,12 @@ private:
         GateSet gates = 0;
     };
 
-    std::vector<float> m_costs;
+    NodeList<float> m_costs;
     GateSet m_closed = 0;
     /// The nodes with a cost fall into parts that edges through no gate that may close join, by
     /// way of nodes with a cost or at most a little more; for each node, the number of its part,
     /// or NONE.
-    std::vector<Part> m_parts;
+    NodeList<Part> m_parts;
     /// By part, from `m_crossingStarts[part]`: both ways round, for what a search can reach one
     /// way only, from an offing, is no matter here.
     std::vector<std::uint32_t> m_crossingStarts;

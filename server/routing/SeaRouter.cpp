@@ -145,7 +145,7 @@ std::optional<Track> shortestTrack(const Vector &from, const Vector &to, const W
     }
     RestOfWay restOfWay;
     if (std::popcount(taken) >= LEAST_PASSAGES_TO_LOOK_BACK) {
-        const std::vector<float> way = first.wayThere(mostCost);
+        const NodeList<float> way = first.wayThere(mostCost);
         restOfWay = findRestOfWay(from, to, waters, approaches, mostCost, taken, way);
     }
     for (std::size_t i = 0; i < graph.gates.size(); ++i) {

@@ -167,13 +167,13 @@ public:
     /// than at the next, but never by more than their rounding, so the way to a node within the
     /// limit is taken by way of nodes that promise no more than `SLACK` over it.
     /// `taken` is told of each node as it is taken, after its edges have been gone through.
-    std::vector<float> costsWithin(double mostCost, auto &&taken)
+    NodeList<float> costsWithin(double mostCost, auto &&taken)
     {
         while (const auto node = take(mostCost + SLACK)) {
             expand(*node);
             taken(*node);
         }
-        std::vector<float> costs(m_waters.graph.nodes.size(), Frontier::UNREACHED);
+        NodeList<float> costs(m_waters.graph.nodes.size(), Frontier::UNREACHED);
         for (const NodeIndex node : m_reached) {
             if (m_frontier.cost(node) + m_frontier.rest(node) < mostCost)
                 costs[node] = floatBelow(m_frontier.cost(node));
@@ -250,11 +250,11 @@ public:
     /// Goes on with the search of the graph past the track that it found, to say for each node
     /// what the way there costs from the start, as `Sweep::costsWithin` does. Empty where an end
     /// lies in open sea, as the rest of the way is. The search is done with then.
-    std::vector<float> wayThere(double mostCost)
+    NodeList<float> wayThere(double mostCost)
     {
         if (!m_sweep || m_arrivals->isInOpenSea || m_departures->isInOpenSea)
             return {};
-        std::vector<float> costs = m_sweep->costsWithin(mostCost, [](NodeIndex) {});
+        NodeList<float> costs = m_sweep->costsWithin(mostCost, [](NodeIndex) {});
         m_sweep.reset();
         return costs;
     }
@@ -276,7 +276,7 @@ public:
         for (const Finish &finish : listEndings().second)
             sweep.reach(finish.node, Frontier::START, finish.cost);
         RestOfWay::Joiner joiner(m_graph, m_waters.closed, mayClose);
-        std::vector<float> rest =
+        NodeList<float> rest =
             sweep.costsWithin(m_mostCost, [&](NodeIndex node) { joiner.take(node); });
         std::vector<NodeIndex> reached(sweep.reached().begin(), sweep.reached().end());
         // No edge leads to an offing, so the search never reaches the offings that a track may
@@ -508,7 +508,7 @@ CheapestTrack::CheapestTrack(const Vector &from, const Vector &to, const Waters 
 
 CheapestTrack::~CheapestTrack() = default;
 
-std::vector<float> CheapestTrack::wayThere(double mostCost)
+NodeList<float> CheapestTrack::wayThere(double mostCost)
 {
     return m_search->wayThere(mostCost);
 }

@@ -42,7 +42,7 @@ public:
     /// For each node, no more than the way there from `from` costs: exactly, but for the rounding
     /// to a float, where a track through it may cost less than `mostCost`, and infinity
     /// elsewhere. Empty where an end lies in open sea. It can be asked once.
-    std::vector<float> wayThere(double mostCost);
+    NodeList<float> wayThere(double mostCost);
 
 private:
     std::unique_ptr<TrackSearch> m_search;
