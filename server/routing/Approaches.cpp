@@ -213,12 +213,13 @@ private:
     /// And the cells that the search looks for: those of the nodes and of the other end.
     void findNodesInRange()
     {
-        const auto &nodes = m_waters.graph.nodes;
-        auto node = std::ranges::lower_bound(nodes, m_origin.row - RANGE, {},
-                                             [](const Node &n) { return n.cell.row; });
-        for (; node != nodes.end() && node->cell.row <= m_origin.row + RANGE; ++node) {
-            if (const auto index = indexOf(node->cell)) {
-                m_nodes.push_back({*index, NodeIndex(node - nodes.begin())});
+        const SeaGraph &graph = m_waters.graph;
+        const std::span fromSouth(graph.nodesFromSouth.data(), graph.nodesFromSouth.size());
+        const auto rowOf = [&](NodeIndex node) { return graph.nodes[node].cell.row; };
+        for (auto node = std::ranges::lower_bound(fromSouth, m_origin.row - RANGE, {}, rowOf);
+             node != fromSouth.end() && rowOf(*node) <= m_origin.row + RANGE; ++node) {
+            if (const auto index = indexOf(graph.nodes[*node].cell)) {
+                m_nodes.push_back({*index, *node});
                 m_holdsNode[*index] = true;
             }
         }

@@ -15,7 +15,7 @@ namespace {
 
 // The file is an image of memory, for the machine that built it, followed by a checksum.
 // Change the seed with the layout, and files of the old layout are refused.
-constexpr std::uint64_t CHECKSUM_SEED = 7;
+constexpr std::uint64_t CHECKSUM_SEED = 8;
 
 // The file holds these as they lie in memory, so they have no padding, whose bytes are not set.
 static_assert(sizeof(Node) == sizeof(Vector) + sizeof(Cell) + 2 * sizeof(std::uint32_t));
@@ -140,7 +140,7 @@ public:
     {
         // The mapped lists come first, each where a multiple of its items' alignment falls.
         fields(graph.chart.tiles, graph.chart.details, graph.nodes, graph.edges, graph.harbours,
-               graph.harbourWays, graph.harbourSteps, graph.edgeStarts);
+               graph.harbourWays, graph.harbourSteps, graph.edgeStarts, graph.nodesFromSouth);
         resize(graph.landmarks);
         for (auto &set : graph.landmarks)
             fields(set.closed, set.costs);

@@ -116,8 +116,11 @@ struct SeaGraph
     static constexpr const char *FILE_NAME = "sea-graph.bin";
 
     Chart chart;
-    /// From south to north.
+    /// Numbered so that nodes near each other at sea mostly lie near each other in memory: a search
+    /// reads those of a few seas, and mostly waits for them.
     std::vector<Node> nodes;
+    /// The nodes from south to north, for those in a band of latitude.
+    MappedList<NodeIndex> nodesFromSouth;
     MappedList<Edge> edges;
     /// Where the edges of each node begin, and then where the last one's end. Apart from the
     /// nodes, whose places a search seldom needs: it finds its way there through memory alone.

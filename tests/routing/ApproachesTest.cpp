@@ -14,8 +14,10 @@ SeaGraph openWaterWithNodes(std::vector<Cell> cells)
     SeaGraph graph;
     graph.chart.tiles.assign(Chart::TILE_ROWS * Chart::TILE_COLUMNS, 7);
     std::ranges::sort(cells, {}, &Cell::row);
-    for (const Cell &cell : cells)
+    for (const Cell &cell : cells) {
+        graph.nodesFromSouth.push_back(NodeIndex(graph.nodes.size()));
         graph.nodes.push_back({toVector(cell.centre()), cell});
+    }
     return graph;
 }
 

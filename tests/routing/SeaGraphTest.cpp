@@ -1,5 +1,6 @@
 #include "routing/SeaGraph.h"
 
+#include "BuiltSeaGraph.h"
 #include "routing/SeaRouter.h"
 
 #include <QFile>
@@ -61,6 +62,28 @@ TEST(SeaGraph, AChangeDeepInALongListIsFound)
         ASSERT_TRUE(file.seek(0) && file.write(changed) == changed.size());
         EXPECT_FALSE(SeaGraph::read(file.filesystemFileName())) << "changed at " << at;
     }
+}
+
+TEST(SeaGraph, ListsEveryNodeOnceFromSouthToNorthAndKeepsNeighboursNearInMemory)
+{
+    const SeaGraph &built = graph();
+    const std::span fromSouth(built.nodesFromSouth.data(), built.nodesFromSouth.size());
+    ASSERT_EQ(fromSouth.size(), built.nodes.size());
+    std::vector<NodeIndex> sorted(fromSouth.begin(), fromSouth.end());
+    std::ranges::sort(sorted);
+    EXPECT_EQ(std::ranges::adjacent_find(sorted), sorted.end());
+    EXPECT_TRUE(std::ranges::is_sorted(fromSouth, {},
+                                       [&](NodeIndex node) { return built.nodes[node].cell.row; }));
+
+    // Numbered from south to north, 6 % of the edges joined nodes fewer than 16 apart; by place,
+    // 23 %.
+    const auto apart = [](NodeIndex a, NodeIndex b) { return a > b ? a - b : b - a; };
+    std::size_t near = 0;
+    for (NodeIndex node = 0; node < built.nodes.size(); ++node) {
+        for (const Edge &edge : built.edgesFrom(node))
+            near += apart(node, edge.to) < 16;
+    }
+    EXPECT_GT(double(near) / double(built.edges.size()), 0.15);
 }
 
 TEST(Gate, IsCrossedOverLongitude180ButNotAtItsAntipodes)

@@ -171,6 +171,7 @@ void Network::copyInto(SeaGraph &graph) const
 
     for (const NodeIndex index : kept) {
         const Site &site = m_sites[index];
+        graph.nodesFromSouth.push_back(NodeIndex(graph.nodes.size()));
         graph.nodes.push_back({site.place, Cell::at(site.place), site.kind == Kind::Offing});
         graph.edgeStarts.push_back(std::uint32_t(graph.edges.size()));
         for (const Edge &edge : m_edges[index]) {

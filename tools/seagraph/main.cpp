@@ -2,6 +2,7 @@
 #include "seagraph/Harbours.h"
 #include "seagraph/Landmarks.h"
 #include "seagraph/Network.h"
+#include "seagraph/NodeOrder.h"
 #include "seagraph/Survey.h"
 #include "tables/PortTable.h"
 
@@ -55,6 +56,7 @@ int run(const QStringList &arguments)
     for (const server::Port &port : portTable.rows)
         ends.push_back({port.lat, port.lon});
     findHarbours(graph, ends, closedSets);
+    numberByPlace(graph);
     if (!graph.write(arguments[3].toStdString()))
         return fail(arguments[3] + ": cannot be written");
     return EXIT_SUCCESS;
