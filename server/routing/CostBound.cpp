@@ -55,7 +55,7 @@ CostBound::CostBound(const SeaGraph &graph, GateSet closed, const Vector &end,
 {
     const GateSet known = m_landmarks ? m_landmarks->closed : 0;
     for (const PassageLandmark &landmark : graph.passageLandmarks) {
-        if (!((closed & ~known) >> landmark.gate & 1))
+        if (!((closed & ~known) >> landmark.gate & 1) || (landmark.closed & ~closed))
             continue;
         Passage &passage =
             m_passages.emplace_back(&landmark, Frontier::UNREACHED, -Frontier::UNREACHED);

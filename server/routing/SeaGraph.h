@@ -49,10 +49,12 @@ struct Landmarks
     static constexpr double ROUNDING = 0.01;
 };
 
-/// The costs between a node beside a passage and every other, with the passage closed. A leg that
-/// keeps out of a passage which the landmarks leave open learns from these how far round it has to
-/// go. Such legs are looked for whenever the cheapest track takes a passage, and a search that
-/// knows only the open passage would look at every node as far off as the cheapest track itself.
+/// The costs between a node and every other, with a passage closed. A leg that keeps out of a
+/// passage which the landmarks leave open learns from these how far round it has to go. Such legs
+/// are looked for whenever the cheapest track takes a passage, and a search that knows only the
+/// open passage would look at every node as far off as the cheapest track itself. Each passage has
+/// one beside it, with only the passage closed, and one at the landmark of the usual exclusions
+/// whose costs its closing changes most, with those closed too.
 struct PassageLandmark
 {
     /// In whole units, rounded, which makes a cost up to `ROUNDING` too high or too low.
@@ -63,6 +65,8 @@ struct PassageLandmark
     using Costs = std::array<Cost, 2>;
 
     std::uint32_t gate = 0;
+    /// The passage's gate and any others that were closed for the costs.
+    GateSet closed = 0;
     NodeIndex node = 0;
     MappedList<Costs> costs;
 };
@@ -130,7 +134,7 @@ struct SeaGraph
     std::vector<RoutePoint> routePoints;
     /// The first with nothing closed. The rest for common sets of exclusions.
     std::vector<Landmarks> landmarks;
-    /// One for each passage, in the order of their gates.
+    /// Two for most passages, in the order of their gates.
     std::vector<PassageLandmark> passageLandmarks;
     /// In the order of their ends' coordinates, x first; an end has one for each set of closed
     /// gates near it that the common exclusions give, alone and with one passage more.

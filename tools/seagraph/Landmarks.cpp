@@ -174,7 +174,7 @@ Costs costsBack(const SeaGraph &graph, const Costs &from, GateSet closed)
 
 } // namespace
 
-Landmarks findLandmarks(const SeaGraph &graph, GateSet closed)
+FoundLandmarks findLandmarks(const SeaGraph &graph, GateSet closed)
 {
     const std::size_t size = graph.nodes.size();
 
@@ -216,33 +216,62 @@ Landmarks findLandmarks(const SeaGraph &graph, GateSet closed)
     for (const Costs &costs : from)
         to.push_back(costsBack(graph, costs, closed));
 
-    Landmarks landmarks{.closed = closed};
+    FoundLandmarks found{.landmarks{.closed = closed}};
+    std::ranges::copy(chosen, found.nodes.begin());
     for (NodeIndex node = 0; node < size; ++node) {
         const float sign = graph.nodes[node].isOffing ? -1 : 1;
         Landmarks::Costs costs;
         for (std::size_t i = 0; i < Landmarks::COUNT; ++i)
             costs[i] = sign * float(to[i][node]);
-        landmarks.costs.push_back(costs);
+        found.landmarks.costs.push_back(costs);
     }
-    return landmarks;
+    return found;
 }
 
-std::vector<PassageLandmark> findPassageLandmarks(const SeaGraph &graph)
+std::vector<PassageLandmark> findPassageLandmarks(const SeaGraph &graph,
+                                                  const FoundLandmarks &usual)
 {
+    const GateSet usuallyClosed = usual.landmarks.closed;
     std::vector<PassageLandmark> found;
     for (std::uint32_t gate = 0; gate < graph.gates.size(); ++gate) {
         if (graph.gates[gate].isArea())
             continue;
+        const GateSet passage = GateSet(1) << gate;
+        // Either side of the passage will do: a leg from that side has to go round to its far
+        // end, and one from the other side round to this one.
         if (const auto node = nodeBeside(graph, gate))
-            found.push_back({.gate = gate, .node = *node});
+            found.push_back({.gate = gate, .closed = passage, .node = *node});
+        if (!(usuallyClosed & passage))
+            found.push_back({.gate = gate, .closed = usuallyClosed | passage});
     }
-    // Either side of the passage will do: a leg from that side has to go round to its far end,
-    // and one from the other side round to this one.
+
+    // Of the usual landmarks, the one whose costs rise most in all once the passage is closed
+    // as well: the others already bound the legs that keep out of it as they do the rest.
+    constexpr double MOST_COUNTED = 20'000;
+    std::vector<double> rise(found.size() * Landmarks::COUNT, 0);
+    inParallel(rise.size(), [&](std::size_t i) {
+        const PassageLandmark &landmark = found[i / Landmarks::COUNT];
+        if (landmark.closed == GateSet(1) << landmark.gate)
+            return;
+        const std::size_t which = i % Landmarks::COUNT;
+        const Costs costs = costsFrom(graph, usual.nodes[which], landmark.closed);
+        for (NodeIndex node = 0; node < costs.size(); ++node) {
+            const float before = usual.landmarks.costs[node][which];
+            if (!graph.nodes[node].isOffing && std::isfinite(before))
+                rise[i] += std::min(costs[node] - before, MOST_COUNTED);
+        }
+    });
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        if (found[i].closed == GateSet(1) << found[i].gate)
+            continue;
+        const auto first = rise.begin() + std::ptrdiff_t(i * Landmarks::COUNT);
+        found[i].node = usual.nodes[std::max_element(first, first + Landmarks::COUNT) - first];
+    }
+
     std::vector<std::pair<Costs, Costs>> costs(found.size());
     inParallel(found.size(), [&](std::size_t i) {
-        const GateSet closed = GateSet(1) << found[i].gate;
-        Costs from = costsFrom(graph, found[i].node, closed);
-        Costs to = costsBack(graph, from, closed);
+        Costs from = costsFrom(graph, found[i].node, found[i].closed);
+        Costs to = costsBack(graph, from, found[i].closed);
         costs[i] = {std::move(from), std::move(to)};
     });
     for (std::size_t i = 0; i < found.size(); ++i) {

@@ -20,6 +20,9 @@ constexpr std::string_view COMMON_EXCLUSIONS[] = {
     "19665,53829,13567,25091,22445,61705",
 };
 
+/// Those of `COMMON_EXCLUSIONS` that most requests close.
+constexpr std::size_t USUAL_EXCLUSIONS = 1;
+
 int run(const QStringList &arguments)
 {
     if (arguments.size() != 4)
@@ -49,9 +52,12 @@ int run(const QStringList &arguments)
     std::vector<GateSet> closedSets;
     for (const std::string_view codes : COMMON_EXCLUSIONS)
         closedSets.push_back(gatesClosedBy(graph.gates, codes));
-    for (const GateSet closed : closedSets)
-        graph.landmarks.push_back(findLandmarks(graph, closed));
-    graph.passageLandmarks = findPassageLandmarks(graph);
+    std::vector<FoundLandmarks> landmarks;
+    for (const GateSet closed : closedSets) {
+        landmarks.push_back(findLandmarks(graph, closed));
+        graph.landmarks.push_back(landmarks.back().landmarks);
+    }
+    graph.passageLandmarks = findPassageLandmarks(graph, landmarks[USUAL_EXCLUSIONS]);
     std::vector<Position> ends;
     for (const server::Port &port : portTable.rows)
         ends.push_back({port.lat, port.lon});
