@@ -20,6 +20,13 @@ struct Kept
 {
     // So that giving one back never allocates.
     Kept() { blocks.reserve(MOST_KEPT); }
+    ~Kept()
+    {
+        for (const Block &block : blocks)
+            ::operator delete(block.start);
+    }
+    Kept(const Kept &) = delete;
+    Kept &operator=(const Kept &) = delete;
 
     std::mutex mutex;
     std::vector<Block> blocks;
