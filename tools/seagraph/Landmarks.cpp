@@ -247,11 +247,15 @@ std::vector<PassageLandmark> findPassageLandmarks(const SeaGraph &graph,
 
     // Of the usual landmarks, the one whose costs rise most in all once the passage is closed
     // as well: the others already bound the legs that keep out of it as they do the rest.
+    const auto isBeside = [](const PassageLandmark &landmark) {
+        return landmark.closed == GateSet(1) << landmark.gate;
+    };
+    // What a node that the passage cuts off counts for.
     constexpr double MOST_COUNTED = 20'000;
     std::vector<double> rise(found.size() * Landmarks::COUNT, 0);
     inParallel(rise.size(), [&](std::size_t i) {
         const PassageLandmark &landmark = found[i / Landmarks::COUNT];
-        if (landmark.closed == GateSet(1) << landmark.gate)
+        if (isBeside(landmark))
             return;
         const std::size_t which = i % Landmarks::COUNT;
         const Costs costs = costsFrom(graph, usual.nodes[which], landmark.closed);
@@ -262,7 +266,7 @@ std::vector<PassageLandmark> findPassageLandmarks(const SeaGraph &graph,
         }
     });
     for (std::size_t i = 0; i < found.size(); ++i) {
-        if (found[i].closed == GateSet(1) << found[i].gate)
+        if (isBeside(found[i]))
             continue;
         const auto first = rise.begin() + std::ptrdiff_t(i * Landmarks::COUNT);
         found[i].node = usual.nodes[std::max_element(first, first + Landmarks::COUNT) - first];

@@ -45,7 +45,7 @@ MappedList<T> inOrder(const MappedList<T> &list, const std::vector<NodeIndex> &o
 
 void numberByPlace(SeaGraph &graph)
 {
-    // Nodes in one cell keep their order, as they keep it from south to north.
+    // Nodes of one cell keep the order that they had, in which the harbour search takes them.
     std::vector<NodeIndex> order(graph.nodes.size());
     std::iota(order.begin(), order.end(), 0);
     std::ranges::stable_sort(order, {},
