@@ -25,8 +25,19 @@ const Landmarks *bestFor(const SeaGraph &graph, GateSet closed)
     return best;
 }
 
-double costOf(PassageLandmark::Cost cost)
+/// What a passage's landmark's cost, as stored, says of the way from the landmark to the node:
+/// none leads to an offing.
+double fromPassageLandmark(PassageLandmark::Cost cost)
 {
+    return cost == PassageLandmark::UNREACHABLE || (cost & PassageLandmark::OF_OFFING)
+               ? std::numeric_limits<double>::infinity()
+               : cost;
+}
+
+/// And of the way from the node to the landmark.
+double toPassageLandmark(PassageLandmark::Cost cost)
+{
+    cost &= ~PassageLandmark::OF_OFFING;
     return cost == PassageLandmark::UNREACHABLE ? std::numeric_limits<double>::infinity() : cost;
 }
 
@@ -60,10 +71,11 @@ CostBound::CostBound(const SeaGraph &graph, GateSet closed, const Vector &end,
         Passage &passage =
             m_passages.emplace_back(&landmark, Frontier::UNREACHED, -Frontier::UNREACHED);
         for (const Finish &finish : finishes) {
-            const auto &[fromLandmark, toLandmark] = landmark.costs[finish.node];
+            const PassageLandmark::Cost cost = landmark.costs[finish.node];
             passage.fromLandmark =
-                std::min(passage.fromLandmark, costOf(fromLandmark) + finish.cost);
-            passage.toLandmark = std::max(passage.toLandmark, costOf(toLandmark) - finish.cost);
+                std::min(passage.fromLandmark, fromPassageLandmark(cost) + finish.cost);
+            passage.toLandmark =
+                std::max(passage.toLandmark, toPassageLandmark(cost) - finish.cost);
         }
     }
     if (!m_landmarks)
@@ -99,9 +111,9 @@ double CostBound::passageBound(const Passage &passage, NodeIndex node) const
 {
     // Here an end that the landmark cannot reach makes infinity, for what the landmark reaches
     // cannot reach the end either while the passage is closed: a sea whose only way out it is.
-    const auto &[fromLandmark, toLandmark] = passage.landmark->costs[node];
-    const double bound = larger(passage.fromLandmark - costOf(fromLandmark),
-                                costOf(toLandmark) - passage.toLandmark);
+    const PassageLandmark::Cost cost = passage.landmark->costs[node];
+    const double bound = larger(passage.fromLandmark - fromPassageLandmark(cost),
+                                toPassageLandmark(cost) - passage.toLandmark);
     return bound - 2 * PassageLandmark::ROUNDING;
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 // The file is an image of memory, for the machine that built it, followed by a checksum.
 // Change the seed with the layout, and files of the old layout are refused.
-constexpr std::uint64_t CHECKSUM_SEED = 9;
+constexpr std::uint64_t CHECKSUM_SEED = 10;
 
 // The file holds these as they lie in memory, so they have no padding, whose bytes are not set.
 static_assert(sizeof(Node) == sizeof(Vector) + sizeof(Cell) + 2 * sizeof(std::uint32_t));

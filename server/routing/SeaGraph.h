@@ -53,22 +53,25 @@ struct Landmarks
 /// passage which the landmarks leave open learns from these how far round it has to go. Such legs
 /// are looked for whenever the cheapest track takes a passage, and a search that knows only the
 /// open passage would look at every node as far off as the cheapest track itself. Each passage has
-/// one beside it, with only the passage closed, and one at the landmark of the usual exclusions
+/// one beside it, with only the passage closed, and two at the landmarks of the usual exclusions
 /// whose costs its closing changes most, with those closed too.
 struct PassageLandmark
 {
     /// In whole units, rounded, which makes a cost up to `ROUNDING` too high or too low.
     using Cost = std::uint16_t;
-    static constexpr Cost UNREACHABLE = 0xffff;
+    static constexpr Cost UNREACHABLE = 0x7fff;
     static constexpr double ROUNDING = 0.5;
-    /// Per node: the cost from the landmark to it, then from it to the landmark.
-    using Costs = std::array<Cost, 2>;
+    /// Marks the cost of an offing. Every edge between two nodes that are not offings has its
+    /// reverse at the same cost, so a node's cost is the same either way round; but no edge leads
+    /// to an offing, so its cost is the one from it to the landmark.
+    static constexpr Cost OF_OFFING = 0x8000;
 
     std::uint32_t gate = 0;
     /// The passage's gate and any others that were closed for the costs.
     GateSet closed = 0;
     NodeIndex node = 0;
-    MappedList<Costs> costs;
+    /// Per node.
+    MappedList<Cost> costs;
 };
 
 /// One of the cells that the ways out of a harbour pass, with the cell before it on the way.
@@ -134,7 +137,7 @@ struct SeaGraph
     std::vector<RoutePoint> routePoints;
     /// The first with nothing closed. The rest for common sets of exclusions.
     std::vector<Landmarks> landmarks;
-    /// Two for most passages, in the order of their gates.
+    /// Three for most passages, in the order of their gates.
     std::vector<PassageLandmark> passageLandmarks;
     /// In the order of their ends' coordinates, x first; an end has one for each set of closed
     /// gates near it that the common exclusions give, alone and with one passage more.

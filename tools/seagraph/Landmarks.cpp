@@ -4,7 +4,10 @@
 #include "seagraph/Parallel.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
+#include <numeric>
 #include <stdexcept>
 #include <string>
 
@@ -126,6 +129,9 @@ Uncovered leastCovered(const Tree &tree, const std::vector<Costs> &from,
     }
 }
 
+/// How many of the usual landmarks each passage has one of its own at.
+constexpr std::size_t USUAL_PER_PASSAGE = 2;
+
 PassageLandmark::Cost rounded(double cost)
 {
     if (!std::isfinite(cost))
@@ -231,7 +237,28 @@ FoundLandmarks findLandmarks(const SeaGraph &graph, GateSet closed)
 std::vector<PassageLandmark> findPassageLandmarks(const SeaGraph &graph,
                                                   const FoundLandmarks &usual)
 {
+    // Of the usual landmarks, those whose costs rise most in all once a passage is closed as
+    // well: the others already bound the legs that keep out of it as they do the rest.
     const GateSet usuallyClosed = usual.landmarks.closed;
+    std::vector<std::uint32_t> passages;
+    for (std::uint32_t gate = 0; gate < graph.gates.size(); ++gate) {
+        if (!graph.gates[gate].isArea() && !(usuallyClosed >> gate & 1))
+            passages.push_back(gate);
+    }
+    // What a node that the passage cuts off counts for.
+    constexpr double MOST_COUNTED = 20'000;
+    std::vector<double> rise(passages.size() * Landmarks::COUNT, 0);
+    inParallel(rise.size(), [&](std::size_t i) {
+        const std::size_t which = i % Landmarks::COUNT;
+        const GateSet closed = usuallyClosed | GateSet(1) << passages[i / Landmarks::COUNT];
+        const Costs costs = costsFrom(graph, usual.nodes[which], closed);
+        for (NodeIndex node = 0; node < costs.size(); ++node) {
+            const float before = usual.landmarks.costs[node][which];
+            if (!graph.nodes[node].isOffing && std::isfinite(before))
+                rise[i] += std::min(costs[node] - before, MOST_COUNTED);
+        }
+    });
+
     std::vector<PassageLandmark> found;
     for (std::uint32_t gate = 0; gate < graph.gates.size(); ++gate) {
         if (graph.gates[gate].isArea())
@@ -241,47 +268,31 @@ std::vector<PassageLandmark> findPassageLandmarks(const SeaGraph &graph,
         // end, and one from the other side round to this one.
         if (const auto node = nodeBeside(graph, gate))
             found.push_back({.gate = gate, .closed = passage, .node = *node});
-        if (!(usuallyClosed & passage))
-            found.push_back({.gate = gate, .closed = usuallyClosed | passage});
-    }
-
-    // Of the usual landmarks, the one whose costs rise most in all once the passage is closed
-    // as well: the others already bound the legs that keep out of it as they do the rest.
-    const auto isBeside = [](const PassageLandmark &landmark) {
-        return landmark.closed == GateSet(1) << landmark.gate;
-    };
-    // What a node that the passage cuts off counts for.
-    constexpr double MOST_COUNTED = 20'000;
-    std::vector<double> rise(found.size() * Landmarks::COUNT, 0);
-    inParallel(rise.size(), [&](std::size_t i) {
-        const PassageLandmark &landmark = found[i / Landmarks::COUNT];
-        if (isBeside(landmark))
-            return;
-        const std::size_t which = i % Landmarks::COUNT;
-        const Costs costs = costsFrom(graph, usual.nodes[which], landmark.closed);
-        for (NodeIndex node = 0; node < costs.size(); ++node) {
-            const float before = usual.landmarks.costs[node][which];
-            if (!graph.nodes[node].isOffing && std::isfinite(before))
-                rise[i] += std::min(costs[node] - before, MOST_COUNTED);
-        }
-    });
-    for (std::size_t i = 0; i < found.size(); ++i) {
-        if (isBeside(found[i]))
+        const auto at = std::ranges::find(passages, gate);
+        if (at == passages.end())
             continue;
-        const auto first = rise.begin() + std::ptrdiff_t(i * Landmarks::COUNT);
-        found[i].node = usual.nodes[std::max_element(first, first + Landmarks::COUNT) - first];
+        const auto first =
+            rise.begin() + (at - passages.begin()) * std::ptrdiff_t(Landmarks::COUNT);
+        std::array<std::size_t, Landmarks::COUNT> order;
+        std::iota(order.begin(), order.end(), 0);
+        std::ranges::stable_sort(order, std::greater<>(), [&](std::size_t i) { return first[i]; });
+        for (std::size_t i = 0; i < USUAL_PER_PASSAGE; ++i) {
+            found.push_back(
+                {.gate = gate, .closed = usuallyClosed | passage, .node = usual.nodes[order[i]]});
+        }
     }
 
-    std::vector<std::pair<Costs, Costs>> costs(found.size());
+    std::vector<Costs> costs(found.size());
     inParallel(found.size(), [&](std::size_t i) {
-        Costs from = costsFrom(graph, found[i].node, found[i].closed);
-        Costs to = costsBack(graph, from, found[i].closed);
-        costs[i] = {std::move(from), std::move(to)};
+        costs[i] =
+            costsBack(graph, costsFrom(graph, found[i].node, found[i].closed), found[i].closed);
     });
     for (std::size_t i = 0; i < found.size(); ++i) {
-        const auto &[from, to] = costs[i];
-        for (NodeIndex node = 0; node < graph.nodes.size(); ++node)
-            found[i].costs.push_back({rounded(from[node]), rounded(to[node])});
+        for (NodeIndex node = 0; node < graph.nodes.size(); ++node) {
+            const PassageLandmark::Cost cost = rounded(costs[i][node]);
+            found[i].costs.push_back(graph.nodes[node].isOffing ? cost | PassageLandmark::OF_OFFING
+                                                                : cost);
+        }
     }
     return found;
 }
