@@ -69,8 +69,9 @@ double mostCostOfDetour(double cheapest)
 /// where those nodes no longer join the ends. The first search goes on past the cheapest track
 /// for it, to keep it to those nodes too. Of 2,000 legs, doing so for those that take at least
 /// this many passages took 8.1 M nodes in all searches; from two passages, 8.4 M; for every leg,
-/// 8.9 M; for none, 10.7 M. Since each passage has a second landmark, from four passages or for
-/// none takes some 4 % fewer instructions in all, but the slowest legs take longer.
+/// 8.9 M; for none, 10.7 M. Since each passage has landmarks of the usual exclusions of its own,
+/// from five passages or for none takes some 6 % fewer instructions in all, but the slowest legs
+/// take longer.
 constexpr int LEAST_PASSAGES_TO_LOOK_BACK = 3;
 
 double milesAlong(const Track &track)
