@@ -15,8 +15,8 @@ struct FoundLandmarks
 /// left out of the graph.
 FoundLandmarks findLandmarks(const SeaGraph &graph, GateSet closed);
 
-/// Two landmarks for each passage that the graph crosses: one beside it, with only the passage
-/// closed, and one of the `usual` landmarks, with their gates closed as well.
+/// Landmarks for each passage that the graph crosses: one beside it, with only the passage
+/// closed, and two of the `usual` landmarks, with their gates closed as well.
 std::vector<PassageLandmark> findPassageLandmarks(const SeaGraph &graph,
                                                   const FoundLandmarks &usual);
 
