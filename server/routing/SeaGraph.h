@@ -53,7 +53,7 @@ struct Landmarks
 /// passage which the landmarks leave open learns from these how far round it has to go. Such legs
 /// are looked for whenever the cheapest track takes a passage, and a search that knows only the
 /// open passage would look at every node as far off as the cheapest track itself. Each passage has
-/// one beside it, with only the passage closed, and two at the landmarks of the usual exclusions
+/// one beside it, with only the passage closed, and three at the landmarks of the usual exclusions
 /// whose costs its closing changes most, with those closed too.
 struct PassageLandmark
 {
@@ -137,7 +137,7 @@ struct SeaGraph
     std::vector<RoutePoint> routePoints;
     /// The first with nothing closed. The rest for common sets of exclusions.
     std::vector<Landmarks> landmarks;
-    /// Three for most passages, in the order of their gates.
+    /// Four for most passages, in the order of their gates.
     std::vector<PassageLandmark> passageLandmarks;
     /// In the order of their ends' coordinates, x first; an end has one for each set of closed
     /// gates near it that the common exclusions give, alone and with one passage more.

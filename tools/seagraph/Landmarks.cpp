@@ -130,7 +130,7 @@ Uncovered leastCovered(const Tree &tree, const std::vector<Costs> &from,
 }
 
 /// How many of the usual landmarks each passage has one of its own at.
-constexpr std::size_t USUAL_PER_PASSAGE = 2;
+constexpr std::size_t USUAL_PER_PASSAGE = 3;
 
 PassageLandmark::Cost rounded(double cost)
 {

@@ -16,7 +16,7 @@ struct FoundLandmarks
 FoundLandmarks findLandmarks(const SeaGraph &graph, GateSet closed);
 
 /// Landmarks for each passage that the graph crosses: one beside it, with only the passage
-/// closed, and two of the `usual` landmarks, with their gates closed as well.
+/// closed, and three of the `usual` landmarks, with their gates closed as well.
 std::vector<PassageLandmark> findPassageLandmarks(const SeaGraph &graph,
                                                   const FoundLandmarks &usual);
 
