@@ -5,19 +5,14 @@
 namespace brellix::routing {
 namespace {
 
-std::array<double, 3> coordinatesOf(const Vector &place)
-{
-    return {place.x, place.y, place.z};
-}
-
 /// Those found for `end` as the graph was made, if it is a port of the table: one for each set of
 /// the gates near it closed.
 std::span<const Harbour> madeWithGraph(const Vector &end, const SeaGraph &graph)
 {
     const std::span harbours(graph.harbours.data(), graph.harbours.size());
-    return std::ranges::equal_range(harbours, coordinatesOf(end), {}, [](const Harbour &harbour) {
-        return coordinatesOf(harbour.end);
-    });
+    return std::ranges::equal_range(
+        harbours, Harbour::orderOf(end), {},
+        [](const Harbour &harbour) { return Harbour::orderOf(harbour.end); });
 }
 
 std::shared_ptr<const Approaches> approachesOf(const Harbour &harbour, const Vector &end,
@@ -49,7 +44,7 @@ std::shared_ptr<const Approaches> ApproachCache::find(const Vector &end, const V
             return approachesOf(*harbour, end, waters.graph);
     }
 
-    const std::array<double, 3> key = coordinatesOf(end);
+    const std::array<double, 3> key = Harbour::orderOf(end);
     {
         const std::scoped_lock lock(m_mutex);
         if (const auto harbour = m_harbours.find(key); harbour != m_harbours.end()) {

@@ -115,6 +115,9 @@ struct Harbour
     std::uint32_t wayCount = 0;
     std::uint32_t firstStep = 0;
     std::uint32_t stepCount = 0;
+
+    /// What the graph's harbours are in the order of: their ends' coordinates, x first.
+    static std::array<double, 3> orderOf(const Vector &end) { return {end.x, end.y, end.z}; }
 };
 
 /// All that the router knows of the world. It is generated when the project is built.
@@ -139,8 +142,8 @@ struct SeaGraph
     std::vector<Landmarks> landmarks;
     /// Four for most passages, in the order of their gates.
     std::vector<PassageLandmark> passageLandmarks;
-    /// In the order of their ends' coordinates, x first; an end has one for each set of closed
-    /// gates near it that the common exclusions give, alone and with one passage more.
+    /// Ordered by `Harbour::orderOf` their ends. An end has one for each set of closed gates near
+    /// it that the common exclusions give, alone and with one passage more.
     MappedList<Harbour> harbours;
     MappedList<Approach> harbourWays;
     MappedList<Step> harbourSteps;

@@ -53,7 +53,7 @@ void findHarbours(SeaGraph &graph, std::span<const Position> ends,
     std::map<std::array<double, 3>, Vector> byCoordinates;
     for (const Position &position : ends) {
         const Vector end = toVector(position);
-        byCoordinates.emplace(std::array{end.x, end.y, end.z}, end);
+        byCoordinates.emplace(Harbour::orderOf(end), end);
     }
     std::vector<Vector> sorted;
     for (const auto &[coordinates, end] : byCoordinates)
